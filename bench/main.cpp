@@ -1,0 +1,62 @@
+// ravlinc-bench NAME: runs one benchmark and prints "NAME ratio R target T" as its last line.
+#include "Benchmark.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace ravlinc::bench {
+
+static QList<Benchmark> &table()
+{
+    static QList<Benchmark> list;
+    return list;
+}
+
+BenchmarkRegistration::BenchmarkRegistration(Benchmark benchmark)
+{
+    table().append(std::move(benchmark));
+}
+
+const QList<Benchmark> &benchmarks()
+{
+    return table();
+}
+
+} // namespace ravlinc::bench
+
+using namespace ravlinc::bench;
+
+static void printHelp()
+{
+    std::printf("Usage: ravlinc-bench NAME\n\nBenchmarks:\n");
+    for (const Benchmark &b : benchmarks())
+        std::printf("  %-24s %s\n", qPrintable(b.name), qPrintable(b.summary));
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
+        printHelp();
+        return args.size() == 1 && (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) ? 0 : 2;
+    }
+    for (const Benchmark &b : benchmarks()) {
+        if (b.name != args.first())
+            continue;
+        BenchResult r = b.run();
+        if (!r.note.isEmpty())
+            std::printf("%s\n", qPrintable(r.note));
+        // A wrong result fails whatever the speed: report a ratio that misses the target.
+        const double ratio = r.valid ? r.ratio : -1;
+        std::printf("%s ratio %.3f target %g\n", qPrintable(b.name), ratio, r.target);
+        return r.valid ? 0 : 1;
+    }
+    std::fprintf(stderr, "ravlinc-bench: no benchmark named \"%s\"\n", qPrintable(args.first()));
+    printHelp();
+    return 2;
+}

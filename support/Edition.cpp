@@ -1,0 +1,74 @@
+#include "Edition.h"
+
+namespace ravlinc {
+
+const Edition &Edition::v90()
+{
+    static const Edition e{.name = QStringLiteral("9.0")};
+    return e;
+}
+
+const Edition &Edition::v70()
+{
+    static const Edition e = [] {
+        Edition x;
+        x.name = QStringLiteral("7.0");
+        x.ymdRangeCheck = false;
+        x.hasEveryHourCycle = false;
+        x.clientExtraSections = false;
+        x.serverControlAddresses = false;
+        return x;
+    }();
+    return e;
+}
+
+const Edition &Edition::v72()
+{
+    static const Edition e = [] {
+        Edition x;
+        x.name = QStringLiteral("7.2");
+        x.ymdRangeCheck = false;
+        x.addYearClampsLeapDay = true;
+        x.hourMinuteCycle = true;
+        x.msgButtonCaptions = false;
+        x.defaultCodePage = QStringLiteral("950");
+        x.sysCodePageFallback437 = false;
+        x.traditionalUIConvertModes = true;
+        x.clientPdmKeys = true;
+        x.serverControlAddresses = false;
+        x.serverWideDBSettings = true;
+        x.decodeLogsFailure = false;
+        x.emptyPasswordMarker = true;
+        x.hasGeneratorLog = false;
+        return x;
+    }();
+    return e;
+}
+
+const Edition *Edition::byName(const QString &name)
+{
+    for (const Edition *e : {&v90(), &v70(), &v72()})
+        if (e->name == name)
+            return e;
+    return nullptr;
+}
+
+namespace {
+Edition &current()
+{
+    static Edition e = Edition::v90();
+    return e;
+}
+} // namespace
+
+const Edition &edition()
+{
+    return current();
+}
+
+void setEdition(const Edition &e)
+{
+    current() = e;
+}
+
+} // namespace ravlinc

@@ -1,0 +1,45 @@
+#pragma once
+// The edition a module was built as (9.0, 7.0, 7.2) and the capabilities that differ between
+// them. Routines read a capability, never the edition number. The setting is per module: each
+// plug-in module links its own copy of this library and sets it at start-up.
+
+#include <QString>
+
+namespace ravlinc {
+
+struct Edition {
+    QString name;  // "9.0", "7.0", "7.2"
+
+    // Dates and strings
+    bool ymdRangeCheck = true;          // IsValidYMD also tests 17530101..99991231
+    bool addYearClampsLeapDay = false;  // "Y" moves 29 February into a common year to the 28th
+    bool hasEveryHourCycle = true;      // cycle kind 3 exists
+    bool hourMinuteCycle = false;       // cycle kind 3 is every H hours M minutes ("%.2d%.2d")
+    bool msgButtonCaptions = true;      // message boxes get the localised button captions
+
+    // Profiles
+    QString defaultCodePage = QStringLiteral("936");  // UICodePage and DBCodePage default
+    bool sysCodePageFallback437 = true;  // a system code page other than 936/950 reads as 437
+    bool traditionalUIConvertModes = false;  // UIConvertMode 1 / 3 rule of the traditional build
+    bool clientExtraSections = true;     // "UserDefine" and "TaskMessageCenter Setting"
+    bool clientPdmKeys = false;          // "PDMCOMPANY", "PDMInstallPath", "PDMDataPath"
+    bool serverControlAddresses = true;  // "SystemControlAddress", "OtherSystemControlAddress"
+    bool serverWideDBSettings = false;   // DBSettings 5 x 7 with connect strings
+    bool decodeLogsFailure = true;       // a bad password pair is written to the generator log
+    bool emptyPasswordMarker = false;    // an empty stored password decodes to a 25-character marker
+
+    // Logging
+    bool hasGeneratorLog = true;
+
+    static const Edition &v90();
+    static const Edition &v70();
+    static const Edition &v72();
+    // "9.0", "7.0", "7.2"; nullptr for anything else.
+    static const Edition *byName(const QString &name);
+};
+
+// The edition of the module this code runs in; 9.0 until the module says otherwise.
+const Edition &edition();
+void setEdition(const Edition &edition);
+
+} // namespace ravlinc
