@@ -1,0 +1,30 @@
+#pragma once
+// Frames on the byte stream: a 4-byte big-endian payload length, then the payload (one CBOR
+// message). The decoder takes bytes as they arrive and hands out whole payloads.
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace ravlinc::wire {
+
+QByteArray frame(const QByteArray &payload);
+
+class FrameDecoder {
+public:
+    explicit FrameDecoder(qint64 maxPayload);
+    FrameDecoder();
+
+    void append(const QByteArray &bytes);
+    // The next whole payload, or nothing until more bytes arrive. Raises WireError when a
+    // frame announces more than the limit; the stream cannot be trusted after that.
+    std::optional<QByteArray> next();
+    qsizetype buffered() const { return m_buffer.size() - m_offset; }
+
+private:
+    qint64 m_maxPayload;
+    QByteArray m_buffer;
+    qsizetype m_offset = 0;
+};
+
+} // namespace ravlinc::wire

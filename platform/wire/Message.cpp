@@ -1,0 +1,201 @@
+#include "Message.h"
+
+#include "CborInput.h"
+#include "VariantReader.h"
+#include "VariantWriter.h"
+
+#include <QCborStreamWriter>
+
+#include <array>
+#include <utility>
+
+namespace ravlinc::wire {
+
+namespace {
+
+const std::array<std::pair<Message::Op, QLatin1StringView>, 6> kOpNames{{
+    {Message::Op::Open, QLatin1StringView("open")},
+    {Message::Op::Ready, QLatin1StringView("ready")},
+    {Message::Op::Call, QLatin1StringView("call")},
+    {Message::Op::Rows, QLatin1StringView("rows")},
+    {Message::Op::Result, QLatin1StringView("result")},
+    {Message::Op::Error, QLatin1StringView("error")},
+}};
+
+Message::Op opOf(CborInput &in, const QString &name)
+{
+    for (const auto &[op, text] : kOpNames) {
+        if (name == text)
+            return op;
+    }
+    in.fail(QStringLiteral("unknown message \"%1\"").arg(name));
+}
+
+bool hasId(Message::Op op)
+{
+    return op != Message::Op::Open && op != Message::Op::Ready;
+}
+
+void writeText(QCborStreamWriter &out, QLatin1StringView key, const QString &value)
+{
+    out.append(key);
+    out.append(value);
+}
+
+void writeBody(QCborStreamWriter &out, const Message &m)
+{
+    switch (m.op) {
+    case Message::Op::Open:
+        writeText(out, QLatin1StringView("class"), m.className);
+        break;
+    case Message::Op::Call:
+        writeText(out, QLatin1StringView("method"), m.method);
+        out.append(QLatin1StringView("args"));
+        out.startArray(quint64(m.args.size()));
+        for (const Variant &arg : m.args)
+            writeVariant(out, arg);
+        out.endArray();
+        break;
+    case Message::Op::Rows:
+        writeText(out, QLatin1StringView("provider"), m.provider);
+        break;
+    case Message::Op::Result:
+        out.append(QLatin1StringView("value"));
+        writeVariant(out, m.value);
+        break;
+    case Message::Op::Error:
+        writeText(out, QLatin1StringView("message"), m.text);
+        break;
+    case Message::Op::Ready:
+        break;
+    }
+}
+
+VariantList readArgs(CborInput &in)
+{
+    VariantList args;
+    in.enterArray("args");
+    while (in.hasNext())
+        args.append(readVariant(in));
+    in.leave();
+    return args;
+}
+
+void readEntry(CborInput &in, const QString &key, Message &m, bool &hasOp)
+{
+    if (key == QLatin1StringView("op")) {
+        m.op = opOf(in, in.readText("op"));
+        hasOp = true;
+    } else if (key == QLatin1StringView("id")) {
+        m.id = in.readInteger("id");
+    } else if (key == QLatin1StringView("class")) {
+        m.className = in.readText("class");
+    } else if (key == QLatin1StringView("method")) {
+        m.method = in.readText("method");
+    } else if (key == QLatin1StringView("provider")) {
+        m.provider = in.readText("provider");
+    } else if (key == QLatin1StringView("args")) {
+        m.args = readArgs(in);
+    } else if (key == QLatin1StringView("value")) {
+        m.value = readVariant(in);
+    } else if (key == QLatin1StringView("message")) {
+        m.text = in.readText("message");
+    } else {
+        in.skip();  // later versions may add keys
+    }
+}
+
+} // namespace
+
+Message Message::open(const QString &className)
+{
+    Message m;
+    m.op = Op::Open;
+    m.className = className;
+    return m;
+}
+
+Message Message::ready()
+{
+    Message m;
+    m.op = Op::Ready;
+    return m;
+}
+
+Message Message::call(qint64 id, const QString &method, const VariantList &args)
+{
+    Message m;
+    m.op = Op::Call;
+    m.id = id;
+    m.method = method;
+    m.args = args;
+    return m;
+}
+
+Message Message::rows(qint64 id, const QString &provider)
+{
+    Message m;
+    m.op = Op::Rows;
+    m.id = id;
+    m.provider = provider;
+    return m;
+}
+
+Message Message::result(qint64 id, const Variant &value)
+{
+    Message m;
+    m.op = Op::Result;
+    m.id = id;
+    m.value = value;
+    return m;
+}
+
+Message Message::error(qint64 id, const QString &text)
+{
+    Message m;
+    m.op = Op::Error;
+    m.id = id;
+    m.text = text;
+    return m;
+}
+
+QString opName(Message::Op op)
+{
+    for (const auto &[candidate, text] : kOpNames) {
+        if (candidate == op)
+            return text;
+    }
+    return {};
+}
+
+QByteArray encodeMessage(const Message &message)
+{
+    QByteArray bytes;
+    QCborStreamWriter out(&bytes);
+    out.startMap();
+    writeText(out, QLatin1StringView("op"), opName(message.op));
+    if (hasId(message.op)) {
+        out.append(QLatin1StringView("id"));
+        out.append(message.id);
+    }
+    writeBody(out, message);
+    out.endMap();
+    return bytes;
+}
+
+Message decodeMessage(const QByteArray &payload)
+{
+    CborInput in(payload);
+    Message m;
+    bool hasOp = false;
+    in.enterMap("a message");
+    while (in.hasNext())
+        readEntry(in, in.readText("a message key"), m, hasOp);
+    in.leave();
+    in.expectEnd();
+    if (!hasOp)
+        in.fail(QStringLiteral("a message without \"op\""));
+    return m;
+}
+
+} // namespace ravlinc::wire

@@ -1,0 +1,183 @@
+#include "VariantReader.h"
+
+#include "CborInput.h"
+#include "CborTags.h"
+#include "WireLimits.h"
+
+#include <QDateTime>
+
+namespace ravlinc::wire {
+
+namespace {
+
+QVector<Variant> readItems(CborInput &in, const char *what)
+{
+    QVector<Variant> items;
+    in.enterArray(what);
+    while (in.hasNext())
+        items.append(readVariant(in));
+    in.leave();
+    return items;
+}
+
+ArrayBound readBound(CborInput &in)
+{
+    in.enterArray("an array bound");
+    ArrayBound bound;
+    const qint64 low = in.readInteger("an array's lower bound");
+    const qint64 count = in.readInteger("an array's item count");
+    in.leave();
+    if (low < INT_MIN || low > INT_MAX || count < 0 || count > INT_MAX || low + count - 1 > INT_MAX)
+        in.fail(QStringLiteral("an array bound is out of range"));
+    bound.low = int(low);
+    bound.count = int(count);
+    return bound;
+}
+
+QVector<ArrayBound> readBounds(CborInput &in)
+{
+    QVector<ArrayBound> bounds;
+    in.enterArray("array bounds");
+    while (in.hasNext()) {
+        if (bounds.size() == kMaxArrayDimensions)
+            in.fail(QStringLiteral("an array has more than %1 dimensions").arg(kMaxArrayDimensions));
+        bounds.append(readBound(in));
+    }
+    in.leave();
+    if (bounds.isEmpty())
+        in.fail(QStringLiteral("an array has no dimensions"));
+    return bounds;
+}
+
+// Checks the bounds against the items before anything is allocated for them.
+void checkItemCount(CborInput &in, const QVector<ArrayBound> &bounds, qsizetype itemCount)
+{
+    qint64 expected = 1;
+    for (const ArrayBound &b : bounds) {
+        expected *= b.count;
+        if (expected > itemCount)
+            break;
+    }
+    if (expected != itemCount)
+        in.fail(QStringLiteral("an array's bounds call for another number of items than it holds"));
+}
+
+// Visits every index of the bounds in storage order: the first index varies fastest.
+bool nextIndex(QVector<int> &index, const QVector<ArrayBound> &bounds)
+{
+    for (int d = 0; d < bounds.size(); ++d) {
+        if (++index[d] <= bounds[d].high())
+            return true;
+        index[d] = bounds[d].low;
+    }
+    return false;
+}
+
+Variant readBoundedArray(CborInput &in)
+{
+    in.enterArray("a bounded array");
+    const QVector<ArrayBound> bounds = readBounds(in);
+    const QVector<Variant> items = readItems(in, "a bounded array's items");
+    in.leave();
+    checkItemCount(in, bounds, items.size());
+    Variant array = Variant::array(bounds);
+    QVector<int> index;
+    for (const ArrayBound &b : bounds)
+        index.append(b.low);
+    for (const Variant &item : items) {
+        array.item(index) = item;
+        nextIndex(index, bounds);
+    }
+    return array;
+}
+
+Variant readCodePageText(CborInput &in)
+{
+    in.enterArray("a code-page text");
+    const qint64 codePage = in.readInteger("a code page");
+    const QByteArray bytes = in.readBytes("a code-page text's bytes");
+    in.leave();
+    if (codePage < 0 || codePage > 65535)
+        in.fail(QStringLiteral("code page %1 is out of range").arg(codePage));
+    return Variant::ansi(bytes, int(codePage));
+}
+
+Variant readTextDateTime(CborInput &in)
+{
+    const QString text = in.readText("a date-time text");
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        in.fail(QStringLiteral("\"%1\" is not an RFC 3339 date-time").arg(text));
+    return Variant::dateTime(kUnixEpochDays + double(moment.toMSecsSinceEpoch()) / 1000.0 / kSecondsPerDay);
+}
+
+Variant readTagged(CborInput &in)
+{
+    const quint64 tag = in.readTag();
+    switch (tag) {
+    case kTagEpochDateTime:
+        return Variant::dateTime(kUnixEpochDays + in.readNumber("an epoch date-time") / kSecondsPerDay);
+    case kTagTextDateTime:
+        return readTextDateTime(in);
+    case kTagCodePageText:
+        return readCodePageText(in);
+    case kTagBoundedArray:
+        return readBoundedArray(in);
+    default:
+        in.fail(QStringLiteral("unknown CBOR tag %1").arg(tag));
+    }
+}
+
+Variant readSimple(CborInput &in)
+{
+    QCborStreamReader &r = in.reader();
+    Variant value;
+    if (r.isNull())
+        value = Variant::null();
+    else if (r.isBool())
+        value = Variant(r.toBool());
+    else if (!r.isUndefined())
+        in.fail(QStringLiteral("CBOR simple value %1 has no meaning here").arg(int(r.toSimpleType())));
+    r.next();
+    return value;
+}
+
+} // namespace
+
+Variant readVariant(CborInput &in)
+{
+    switch (in.type()) {
+    case QCborStreamReader::UnsignedInteger:
+    case QCborStreamReader::NegativeInteger:
+        return Variant(in.readInteger("an integer"));
+    case QCborStreamReader::Float16:
+    case QCborStreamReader::Float:
+    case QCborStreamReader::Double:
+        return Variant(in.readNumber("a number"));
+    case QCborStreamReader::String:
+        return Variant(in.readText("a text"));
+    case QCborStreamReader::Array:
+        return Variant::list(readItems(in, "an array"));
+    case QCborStreamReader::Tag:
+        return readTagged(in);
+    case QCborStreamReader::SimpleType:
+        return readSimple(in);
+    case QCborStreamReader::ByteArray:
+        in.fail(QStringLiteral("a byte string needs its code page (tag %1)").arg(kTagCodePageText));
+    case QCborStreamReader::Map:
+        in.fail(QStringLiteral("a map is not a value"));
+    case QCborStreamReader::Invalid:
+        break;
+    }
+    in.fail(QStringLiteral("a value is missing or malformed: %1").arg(in.reader().lastError().toString()));
+}
+
+Variant decodeVariant(const QByteArray &bytes)
+{
+    CborInput in(bytes);
+    Variant value = readVariant(in);
+    in.expectEnd();
+    return value;
+}
+
+} // namespace ravlinc::wire

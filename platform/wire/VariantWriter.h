@@ -1,0 +1,15 @@
+#pragma once
+// Writes a Variant in its CBOR form. Automation objects cannot travel and raise WireError.
+
+#include <ravlinc/Variant.h>
+
+#include <QByteArray>
+
+class QCborStreamWriter;
+
+namespace ravlinc::wire {
+
+void writeVariant(QCborStreamWriter &out, const Variant &value);
+QByteArray encodeVariant(const Variant &value);
+
+} // namespace ravlinc::wire

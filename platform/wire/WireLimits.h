@@ -1,0 +1,13 @@
+#pragma once
+// Bounds that keep one peer from exhausting the other's memory or stack.
+
+#include <QtGlobal>
+
+namespace ravlinc::wire {
+
+inline constexpr qint64 kMaxFrameBytes = 16 * 1024 * 1024;
+inline constexpr int kMaxNestingDepth = 64;
+// More dimensions than any caller builds; keeps the bound product small to check.
+inline constexpr int kMaxArrayDimensions = 8;
+
+} // namespace ravlinc::wire
