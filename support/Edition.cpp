@@ -33,6 +33,7 @@ const Edition &Edition::v72()
         x.msgButtonCaptions = false;
         x.defaultCodePage = QStringLiteral("950");
         x.sysCodePageFallback437 = false;
+        x.uiCodePageFollowsSystem = false;
         x.traditionalUIConvertModes = true;
         x.clientPdmKeys = true;
         x.serverControlAddresses = false;

@@ -20,6 +20,7 @@ struct Edition {
     // Profiles
     QString defaultCodePage = QStringLiteral("936");  // UICodePage and DBCodePage default
     bool sysCodePageFallback437 = true;  // a system code page other than 936/950 reads as 437
+    bool uiCodePageFollowsSystem = true;  // UICodePage defaults to SysCodePage, else defaultCodePage
     bool traditionalUIConvertModes = false;  // UIConvertMode 1 / 3 rule of the traditional build
     bool clientExtraSections = true;     // "UserDefine" and "TaskMessageCenter Setting"
     bool clientPdmKeys = false;          // "PDMCOMPANY", "PDMInstallPath", "PDMDataPath"
