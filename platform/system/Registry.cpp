@@ -96,7 +96,7 @@ Registry Registry::fromBytes(const QByteArray &bytes)
                 continue;
             }
             currentKey = fold(line.mid(1, line.size() - 2).trimmed());
-            reg.m_keys[currentKey];
+            reg.addKeyWithParents(currentKey);
             continue;
         }
         if (currentKey.isEmpty()) {
@@ -129,6 +129,14 @@ Registry Registry::fromBytes(const QByteArray &bytes)
         reg.m_keys[currentKey].insert(fold(name), *value);
     }
     return reg;
+}
+
+// A key's parents exist too, as in the registry itself, even when the file writes only the key.
+void Registry::addKeyWithParents(const QString &foldedPath)
+{
+    for (qsizetype end = foldedPath.indexOf(QLatin1Char('\\')); end > 0; end = foldedPath.indexOf(QLatin1Char('\\'), end + 1))
+        m_keys[foldedPath.left(end)];
+    m_keys[foldedPath];
 }
 
 Registry Registry::fromFile(const QString &path)

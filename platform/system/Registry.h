@@ -38,6 +38,7 @@ public:
 
 private:
     static QString fold(const QString &s) { return s.toCaseFolded(); }
+    void addKeyWithParents(const QString &foldedPath);
     // folded key path -> (folded value name -> value)
     QHash<QString, QHash<QString, RegistryValue>> m_keys;
     QStringList m_warnings;

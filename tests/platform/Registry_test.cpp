@@ -1,0 +1,118 @@
+#include "platform/system/Registry.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using ravlinc::Registry;
+using ravlinc::RegistryValue;
+
+namespace {
+
+const QString kKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\XQT\\Quorvel");
+
+const char kExport[] =
+    "Windows Registry Editor Version 5.00\r\n"
+    "\r\n"
+    "[HKEY_LOCAL_MACHINE\\Software\\XQT\\Quorvel]\r\n"
+    "\"ClientPath\"=\"C:\\\\Program Files\\\\XQT\\\\Client\"\r\n"
+    "\"Quote\"=\"say \\\"hi\\\"\"\r\n"
+    "\"ProfileType\"=dword:0000000a\r\n"
+    "@=\"default\"\r\n"
+    "\"Binary\"=hex:01,02,\\\r\n"
+    "  03,04\r\n"
+    "\"Gone\"=-\r\n"
+    "\"NoEquals\" \"x\"\r\n"
+    "\"Bad\"=dword:123456789\r\n"
+    "\"Open=\"x\r\n"
+    "\r\n"
+    "[HKEY_LOCAL_MACHINE\\Software\\Other\r\n"
+    "\"Lost\"=\"1\"\r\n"
+    "[-HKEY_LOCAL_MACHINE\\Software\\Deleted]\r\n"
+    "\"AlsoLost\"=\"1\"\r\n";
+
+} // namespace
+
+TEST(Registry, ReadsStringsDwordsAndEscapes)
+{
+    const Registry reg = Registry::fromBytes(kExport);
+    EXPECT_TRUE(reg.hasKey(kKey));
+    EXPECT_EQ(reg.text(kKey, "ClientPath"), QStringLiteral("C:\\Program Files\\XQT\\Client"));
+    EXPECT_EQ(reg.text(kKey.toLower(), "CLIENTPATH"), reg.text(kKey, "ClientPath"));
+    EXPECT_EQ(reg.text(kKey, "Quote"), QStringLiteral("say \"hi\""));
+    const auto dword = reg.value(kKey, "ProfileType");
+    ASSERT_TRUE(dword.has_value());
+    EXPECT_EQ(dword->kind, RegistryValue::Kind::Dword);
+    EXPECT_EQ(dword->dword, 10u);
+    EXPECT_EQ(dword->text, QStringLiteral("10"));
+    EXPECT_EQ(reg.text(kKey, ""), QStringLiteral("default"));
+    ASSERT_TRUE(reg.value(kKey, "Binary").has_value());
+    EXPECT_EQ(reg.value(kKey, "Binary")->kind, RegistryValue::Kind::Other);
+    EXPECT_FALSE(reg.value(kKey, "Gone").has_value());
+    EXPECT_FALSE(reg.value(kKey, "Missing").has_value());
+    EXPECT_EQ(reg.text(kKey, "Missing"), QString());
+}
+
+TEST(Registry, MalformedLinesAreSkippedAndNamed)
+{
+    const Registry reg = Registry::fromBytes(kExport);
+    EXPECT_FALSE(reg.value(kKey, "NoEquals").has_value());
+    EXPECT_FALSE(reg.value(kKey, "Bad").has_value());
+    EXPECT_FALSE(reg.hasKey("HKEY_LOCAL_MACHINE\\Software\\Other"));
+    EXPECT_FALSE(reg.hasKey("HKEY_LOCAL_MACHINE\\Software\\Deleted"));
+    const QStringList warnings = reg.warnings();
+    const QStringList expectedLines{"line 11:", "line 12:", "line 13:", "line 15:", "line 16:", "line 18:"};
+    ASSERT_EQ(warnings.size(), expectedLines.size()) << warnings.join("; ").toStdString();
+    for (int i = 0; i < warnings.size(); ++i)
+        EXPECT_TRUE(warnings[i].startsWith(expectedLines[i])) << warnings[i].toStdString();
+}
+
+TEST(Registry, EncodingsTheEditorWrites)
+{
+    const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\XQT\\Quorvel]\r\n"
+                                        "\"ClientPath\"=\"D:\\\\客户端\"\r\n");
+    const QByteArray forms[] = {
+        QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE).encode(text),
+        QByteArray("\xEF\xBB\xBF") + text.toUtf8(),
+        text.toUtf8(),
+    };
+    for (const QByteArray &bytes : forms)
+        EXPECT_EQ(Registry::fromBytes(bytes).text(kKey, "ClientPath"), QStringLiteral("D:\\客户端"));
+}
+
+TEST(Registry, ParentsOfAWrittenKeyExist)
+{
+    const Registry reg = Registry::fromBytes("REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\XQT\\Quorvel\\Sub]\n");
+    EXPECT_TRUE(reg.hasKey(kKey));
+    EXPECT_TRUE(reg.hasKey("HKEY_LOCAL_MACHINE\\Software"));
+    EXPECT_FALSE(reg.hasKey("HKEY_LOCAL_MACHINE\\Software\\XQ"));
+    EXPECT_TRUE(reg.warnings().isEmpty());
+}
+
+TEST(Registry, MissingFileIsAnEmptyStore)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(Registry::fromFile(dir.filePath("none.reg")).hasKey(kKey));
+    EXPECT_FALSE(Registry::fromFile(dir.path()).hasKey(kKey));
+    QFile file(dir.filePath("q.reg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kExport);
+    file.close();
+    qputenv("RAVLINC_REGISTRY", file.fileName().toLocal8Bit());
+    EXPECT_TRUE(Registry::system().hasKey(kKey));
+    qunsetenv("RAVLINC_REGISTRY");
+    EXPECT_FALSE(Registry::system().hasKey(kKey));
+}
+
+TEST(Registry, ArbitraryBytesNeverCrash)
+{
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i)
+        noise += char((i * 104729 + 7) % 256);
+    (void)Registry::fromBytes(noise).warnings();
+    (void)Registry::fromBytes(QByteArray("[k]\n\"a\"=hex:\\", 13));
+    (void)Registry::fromBytes(QByteArray("\xFF\xFE[", 3));
+    (void)Registry::fromBytes(QByteArray("[k]\n\"\\", 6));
+}
