@@ -1,0 +1,20 @@
+#pragma once
+// One row of a selection panel's list: its caption, then its further columns, with the
+// collation keys its sorting has needed so far (computed once per cell).
+
+#include <QCollatorSortKey>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace ravlinc {
+
+struct SelectRow {
+    QStringList cells;
+    mutable std::vector<std::optional<QCollatorSortKey>> keys;
+
+    QString cell(int column) const { return cells.value(column); }
+};
+
+} // namespace ravlinc
