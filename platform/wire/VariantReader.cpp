@@ -1,5 +1,6 @@
 #include "VariantReader.h"
 
+#include "BoundedArray.h"
 #include "CborInput.h"
 #include "CborTags.h"
 #include "WireLimits.h"
@@ -49,46 +50,17 @@ QVector<ArrayBound> readBounds(CborInput &in)
     return bounds;
 }
 
-// Checks the bounds against the items before anything is allocated for them.
-void checkItemCount(CborInput &in, const QVector<ArrayBound> &bounds, qsizetype itemCount)
-{
-    qint64 expected = 1;
-    for (const ArrayBound &b : bounds) {
-        expected *= b.count;
-        if (expected > itemCount)
-            break;
-    }
-    if (expected != itemCount)
-        in.fail(QStringLiteral("an array's bounds call for another number of items than it holds"));
-}
-
-// Visits every index of the bounds in storage order: the first index varies fastest.
-bool nextIndex(QVector<int> &index, const QVector<ArrayBound> &bounds)
-{
-    for (int d = 0; d < bounds.size(); ++d) {
-        if (++index[d] <= bounds[d].high())
-            return true;
-        index[d] = bounds[d].low;
-    }
-    return false;
-}
-
 Variant readBoundedArray(CborInput &in)
 {
     in.enterArray("a bounded array");
     const QVector<ArrayBound> bounds = readBounds(in);
     const QVector<Variant> items = readItems(in, "a bounded array's items");
     in.leave();
-    checkItemCount(in, bounds, items.size());
-    Variant array = Variant::array(bounds);
-    QVector<int> index;
-    for (const ArrayBound &b : bounds)
-        index.append(b.low);
-    for (const Variant &item : items) {
-        array.item(index) = item;
-        nextIndex(index, bounds);
+    try {
+        return boundedArray(bounds, items);
+    } catch (const VariantError &e) {
+        in.fail(QString::fromUtf8(e.what()));
     }
-    return array;
 }
 
 Variant readCodePageText(CborInput &in)

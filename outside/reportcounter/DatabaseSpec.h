@@ -1,0 +1,27 @@
+#pragma once
+// Where the application server keeps its data: "sqlite:PATH" or "postgresql://user:password@host:port/name".
+
+#include <QString>
+
+#include <optional>
+
+namespace ravlinc::reportcounter {
+
+struct DatabaseSpec {
+    enum class Kind { Sqlite, Postgresql };
+
+    Kind kind = Kind::Sqlite;
+    QString path;      // SQLite file
+    QString host;      // PostgreSQL
+    int port = 5432;
+    QString name;
+    QString user;
+    QString password;
+
+    // Nothing for a text that names neither form.
+    static std::optional<DatabaseSpec> parse(const QString &text);
+    // The text form, with the password left out.
+    QString display() const;
+};
+
+} // namespace ravlinc::reportcounter

@@ -1,0 +1,78 @@
+#include "JobRecord.h"
+
+namespace ravlinc::reportcounter {
+
+namespace {
+
+constexpr int kSmallestHeader = 9;
+
+// Header items are numbered from 1 whatever the array's lower bound.
+const Variant &headerItem(const Variant &header, int number)
+{
+    static const Variant missing;
+    return number <= header.count() ? header.at(header.low() + number - 1) : missing;
+}
+
+// Item n of the record, counted from its lower bound; empty when absent.
+Variant recordItem(const Variant &record, int n)
+{
+    return n < record.count() ? record.at(record.low() + n) : Variant();
+}
+
+int intItem(const Variant &header, int number)
+{
+    return int(headerItem(header, number).toInt());
+}
+
+QString textItem(const Variant &header, int number)
+{
+    return headerItem(header, number).toString();
+}
+
+void readNotification(const Variant &item, JobRecord &job)
+{
+    if (item.type() == Variant::Type::Int)
+        job.alarm = int(item.toInt());
+    else
+        job.notify = item.toString();
+}
+
+} // namespace
+
+std::optional<JobRecord> JobRecord::read(const Variant &record, QString *error)
+{
+    auto refuse = [error](const QString &reason) {
+        *error = reason;
+        return std::nullopt;
+    };
+    if (!record.isArray() || record.dimensions() != 1)
+        return refuse(QStringLiteral("the job record is not a one-dimensional array"));
+    const Variant header = recordItem(record, 0);
+    if (!header.isArray() || header.dimensions() != 1)
+        return refuse(QStringLiteral("the job record has no header"));
+    if (header.count() < kSmallestHeader)
+        return refuse(QStringLiteral("the job header has %1 items; at least %2 are needed")
+                          .arg(header.count()).arg(kSmallestHeader));
+    JobRecord job;
+    job.record = record;
+    job.program = textItem(header, 1).trimmed().toUpper();
+    if (job.program.isEmpty())
+        return refuse(QStringLiteral("the job header names no program"));
+    job.headerSize = intItem(header, 2);
+    job.conditionCount = intItem(header, 3);
+    job.company = textItem(header, 4);
+    job.user = textItem(header, 5);
+    job.dbName = textItem(header, 6);
+    job.submitted = headerItem(header, 7).dateValue();
+    job.serverClass = textItem(header, 8);
+    job.jobKind = textItem(header, 9);
+    job.periodic = !job.jobKind.isEmpty() && job.jobKind == job.jobKind.toLower() && job.jobKind != job.jobKind.toUpper();
+    job.generationMode = intItem(header, 10);
+    job.runAt = header.count() >= 11 ? headerItem(header, 11).dateValue() : job.submitted;
+    readNotification(headerItem(header, 12), job);
+    job.schedule = recordItem(record, 3);
+    job.dateRules = recordItem(record, 4);
+    return job;
+}
+
+} // namespace ravlinc::reportcounter

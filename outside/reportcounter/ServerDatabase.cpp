@@ -1,0 +1,153 @@
+#include "ServerDatabase.h"
+
+#include "PowerTable.h"
+#include "Schema.h"
+#include "SqlText.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace ravlinc::reportcounter {
+
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("reportcounter-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// WAL lets readers (the inspection commands) work beside the service; FULL makes every
+// commit durable before it returns, so an acknowledged job survives a crash.
+const QStringList kSqlitePragmas{
+    QStringLiteral("PRAGMA journal_mode=WAL"),
+    QStringLiteral("PRAGMA synchronous=FULL"),
+};
+
+} // namespace
+
+ServerDatabase::ServerDatabase(const DatabaseSpec &spec, const QString &connectionName)
+    : m_spec(spec), m_connectionName(connectionName)
+{
+}
+
+ServerDatabase::~ServerDatabase()
+{
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+std::shared_ptr<ServerDatabase> ServerDatabase::open(const DatabaseSpec &spec, QString *error)
+{
+    std::shared_ptr<ServerDatabase> database(new ServerDatabase(spec, nextConnectionName()));
+    QString problem = database->connect();
+    if (problem.isEmpty())
+        problem = database->createSchema();
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(spec.display(), problem);
+        return nullptr;
+    }
+    return database;
+}
+
+QString ServerDatabase::blobType() const
+{
+    return m_spec.kind == DatabaseSpec::Kind::Postgresql ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
+}
+
+QString ServerDatabase::connect()
+{
+    if (m_spec.kind == DatabaseSpec::Kind::Sqlite) {
+        if (!QDir().mkpath(QFileInfo(m_spec.path).absolutePath()))
+            return QStringLiteral("cannot create the folder of %1").arg(m_spec.path);
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        m_db.setDatabaseName(m_spec.path);
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    } else {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+        m_db.setHostName(m_spec.host);
+        m_db.setPort(m_spec.port);
+        m_db.setDatabaseName(m_spec.name);
+        m_db.setUserName(m_spec.user);
+        m_db.setPassword(m_spec.password);
+        m_db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    }
+    if (!m_db.isValid())
+        return QStringLiteral("the Qt SQL driver for this database is not installed");
+    if (!m_db.open())
+        return m_db.lastError().text();
+    if (m_spec.kind == DatabaseSpec::Kind::Sqlite) {
+        for (const QString &pragma : kSqlitePragmas) {
+            if (const QString problem = execSql(m_db, pragma); !problem.isEmpty())
+                return problem;
+        }
+    }
+    return {};
+}
+
+QString ServerDatabase::createSchema()
+{
+    return write([this](QSqlDatabase &db) {
+        for (const QString &statement : schemaStatements(blobType())) {
+            if (const QString problem = execSql(db, statement); !problem.isEmpty())
+                return problem;
+        }
+        return PowerTable::seedDemoUsers(db);
+    });
+}
+
+QString ServerDatabase::write(const Unit &unit)
+{
+    return m_inBatch ? runInSavepoint(unit) : runInTransaction(unit);
+}
+
+QString ServerDatabase::runInTransaction(const Unit &unit)
+{
+    if (!m_db.transaction())
+        return m_db.lastError().text();
+    QString problem = unit(m_db);
+    if (problem.isEmpty() && !m_db.commit())
+        problem = m_db.lastError().text();
+    if (!problem.isEmpty())
+        m_db.rollback();
+    return problem;
+}
+
+QString ServerDatabase::runInSavepoint(const Unit &unit)
+{
+    if (const QString problem = execSql(m_db, QStringLiteral("SAVEPOINT rc_unit")); !problem.isEmpty())
+        return problem;
+    const QString problem = unit(m_db);
+    if (problem.isEmpty())
+        return execSql(m_db, QStringLiteral("RELEASE SAVEPOINT rc_unit"));
+    // Undo this unit only; the others of the batch stay.
+    execSql(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT rc_unit"));
+    execSql(m_db, QStringLiteral("RELEASE SAVEPOINT rc_unit"));
+    return problem;
+}
+
+void ServerDatabase::beginBatch()
+{
+    if (m_inBatch)
+        return;
+    m_inBatch = m_db.transaction();
+}
+
+QString ServerDatabase::commitBatch()
+{
+    if (!m_inBatch)
+        return {};
+    m_inBatch = false;
+    if (m_db.commit())
+        return {};
+    const QString problem = m_db.lastError().text();
+    m_db.rollback();
+    return problem;
+}
+
+} // namespace ravlinc::reportcounter

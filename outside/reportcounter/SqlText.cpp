@@ -1,0 +1,27 @@
+#include "SqlText.h"
+
+#include <QSqlError>
+
+namespace ravlinc::reportcounter {
+
+QString execSql(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    if (!query.prepare(sql))
+        return query.lastError().text();
+    for (const QVariant &value : values) {
+        // A null text means an empty one here; every text column is NOT NULL.
+        const bool nullText = value.typeId() == QMetaType::QString && value.toString().isNull();
+        query.addBindValue(nullText ? QVariant(QStringLiteral("")) : value);
+    }
+    if (!query.exec())
+        return query.lastError().text();
+    return {};
+}
+
+QString execSql(QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(db);
+    return execSql(query, sql, values);
+}
+
+} // namespace ravlinc::reportcounter

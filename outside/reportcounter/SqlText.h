@@ -1,0 +1,14 @@
+#pragma once
+// Runs SQL and turns a failure into readable text.
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+namespace ravlinc::reportcounter {
+
+// Runs a statement with positional values; the error text, or empty.
+QString execSql(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
+QString execSql(QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
+
+} // namespace ravlinc::reportcounter
