@@ -1,0 +1,11 @@
+#pragma once
+// One line per call on standard output: moment, client, call, outcome, time taken.
+
+#include <QString>
+
+namespace ravlinc::appserver {
+
+void logCall(const QString &peer, const QString &call, const QString &outcome, qint64 micros);
+void logLine(const QString &text);
+
+} // namespace ravlinc::appserver

@@ -1,0 +1,17 @@
+#pragma once
+// The database a command works on: --database, or the default one.
+
+#include "CommandLine.h"
+
+#include <memory>
+
+namespace ravlinc::reportcounter {
+class ServerDatabase;
+}
+
+namespace ravlinc::appserver {
+
+// Nothing, after printing why, when it cannot be opened.
+std::shared_ptr<reportcounter::ServerDatabase> openDatabase(const CommandLine &line);
+
+} // namespace ravlinc::appserver

@@ -1,0 +1,132 @@
+#include "ServerSession.h"
+
+#include "AppServerService.h"
+#include "CallLog.h"
+
+#include "platform/wire/WireError.h"
+
+#include <QElapsedTimer>
+
+namespace ravlinc::appserver {
+
+using wire::Message;
+
+namespace {
+
+QString peerText(const QTcpSocket &socket)
+{
+    return QStringLiteral("%1:%2").arg(socket.peerAddress().toString()).arg(socket.peerPort());
+}
+
+QString describe(const Message &request)
+{
+    if (request.op == Message::Op::Call)
+        return request.method;
+    if (request.op == Message::Op::Rows)
+        return QStringLiteral("rows ") + request.provider;
+    return wire::opName(request.op) + QLatin1Char(' ') + request.className;
+}
+
+} // namespace
+
+ServerSession::ServerSession(QTcpSocket *socket, AppServerService &service)
+    : QObject(socket), m_socket(socket), m_service(service), m_peer(peerText(*socket))
+{
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket, &QTcpSocket::readyRead, this, &ServerSession::readFrames);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+void ServerSession::readFrames()
+{
+    m_decoder.append(m_socket->readAll());
+    try {
+        while (const auto payload = m_decoder.next())
+            handle(*payload);
+    } catch (const wire::WireError &e) {
+        // The stream has lost its frame boundaries: answer once and drop this connection only.
+        const QString reason = QString::fromUtf8(e.what());
+        logCall(m_peer, QStringLiteral("(frame)"), QStringLiteral("error: ") + reason, 0);
+        sendNow(Message::error(0, reason));
+        closeGracefully();
+    }
+}
+
+void ServerSession::handle(const QByteArray &payload)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Message request;
+    Message reply;
+    try {
+        request = wire::decodeMessage(payload);
+        reply = answer(request);
+    } catch (const wire::WireError &e) {
+        reply = Message::error(request.id, QStringLiteral("bad message: %1").arg(QString::fromUtf8(e.what())));
+    }
+    const QString outcome = reply.op == Message::Op::Error    ? QStringLiteral("error: ") + reply.text
+                            : reply.op == Message::Op::Result ? reply.value.debugText().left(80)
+                                                              : wire::opName(reply.op);
+    logCall(m_peer, describe(request), outcome, timer.nsecsElapsed() / 1000);
+    m_service.deliver(this, reply);
+}
+
+Message ServerSession::answer(const Message &request)
+{
+    switch (request.op) {
+    case Message::Op::Open:
+        return open(request);
+    case Message::Op::Call:
+    case Message::Op::Rows:
+        if (!m_module)
+            return Message::error(request.id, QStringLiteral("no server class is open on this connection"));
+        return invoke(request);
+    default:
+        return Message::error(request.id, QStringLiteral("a client does not send \"%1\"").arg(wire::opName(request.op)));
+    }
+}
+
+Message ServerSession::open(const Message &request)
+{
+    try {
+        m_module = m_service.createModule(request.className);
+        return Message::ready();
+    } catch (const std::exception &e) {
+        m_module.reset();
+        return Message::error(0, QString::fromUtf8(e.what()));
+    }
+}
+
+Message ServerSession::invoke(const Message &request)
+{
+    m_service.beginBatch();
+    try {
+        if (request.op == Message::Op::Rows)
+            return Message::result(request.id, m_module->call(QStringLiteral("AS_GetRecords"), {request.provider}));
+        VariantList args = request.args;
+        return Message::result(request.id, m_module->call(request.method, args));
+    } catch (const std::exception &e) {
+        return Message::error(request.id, QString::fromUtf8(e.what()));
+    }
+}
+
+void ServerSession::sendNow(const Message &answer)
+{
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    try {
+        m_socket->write(wire::frame(wire::encodeMessage(answer)));
+    } catch (const wire::WireError &e) {
+        m_socket->write(wire::frame(wire::encodeMessage(Message::error(answer.id, QString::fromUtf8(e.what())))));
+    }
+}
+
+void ServerSession::closeGracefully()
+{
+    if (m_socket) {
+        disconnect(m_socket, &QTcpSocket::readyRead, this, &ServerSession::readFrames);
+        m_socket->disconnectFromHost();
+    }
+}
+
+} // namespace ravlinc::appserver
