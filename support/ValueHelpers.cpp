@@ -2,8 +2,7 @@
 
 #include "NumberText.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/system/SystemFacts.h"
 
 namespace ravlinc {
 
@@ -29,9 +28,8 @@ bool IsLocalHost(const QString &address)
 
 QString GetLongTempPath()
 {
-    // Absolute, but links are kept as configured.
-    const QString path = QDir::toNativeSeparators(QFileInfo(QDir::tempPath()).absoluteFilePath());
-    return path.endsWith(QDir::separator()) ? path : path + QDir::separator();
+    // Qt already expands Windows short names in the temporary directory.
+    return SystemFacts::tempDirectory();
 }
 
 } // namespace ravlinc
