@@ -22,6 +22,10 @@ struct DynamicDateRule {
 
     // Fields count, anchor and days all "0": the date becomes the base itself.
     bool keepsBase() const { return count == 0 && anchor == 0 && days == 0; }
+
+    // The base ("yyyymmdd", or "yyyymm" for a year-month) moved by this rule; the empty text
+    // when it cannot be (ResolveDynamicDate).
+    QString applyTo(const QString &base) const;
 };
 
 struct DynamicDateEntry {

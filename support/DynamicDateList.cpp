@@ -1,6 +1,5 @@
 #include "DynamicDateList.h"
 
-#include "DynamicDate.h"
 #include "DynamicDateEntry.h"
 #include "YmdText.h"
 
@@ -8,7 +7,11 @@ namespace ravlinc {
 
 namespace {
 
-const QString rangeCode = QString(QChar(4));
+// A range condition value: (character 4, from, to); a list value starts with character 5.
+bool isRangeValue(const Variant &value)
+{
+    return value.isArray() && value.low() == 0 && value.count() > 0 && value.at(0).toString() == QChar(4);
+}
 
 struct DateMover {
     QString runDate;
@@ -19,9 +22,7 @@ struct DateMover {
         if (!YMDToDate(runDate))
             throw std::runtime_error("there is no run date to move the dates to");
         const QString base = yearMonth ? runDate.left(6) : runDate;
-        if (rule.keepsBase())
-            return base;
-        const QString result = ResolveDynamicDate(base, rule.count, rule.unit, rule.anchor, rule.days);
+        const QString result = rule.applyTo(base);
         if (result.isEmpty())
             throw std::runtime_error(QStringLiteral("its rule (%1, %2, %3, %4) cannot move %5")
                                          .arg(rule.count).arg(rule.unit).arg(rule.anchor).arg(rule.days).arg(base)
@@ -31,8 +32,7 @@ struct DateMover {
 
     void applyRange(const DynamicDateEntry &entry, Variant &value) const
     {
-        const bool isRange = value.isArray() && value.low() == 0 && value.count() > 0 && value.at(0).toString() == rangeCode;
-        if (!isRange)
+        if (!isRangeValue(value))
             return;
         if (entry.from.moves)
             value.item(1) = moved(entry.from, entry.yearMonth);

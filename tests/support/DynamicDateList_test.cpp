@@ -109,7 +109,7 @@ TEST_F(ApplyDynamicDatesTest, EntriesThatCannotBeAppliedAreFailures)
     const Case cases[] = {
         {entry({"1", "edDate", "Y", "0", "0", "0", "0", "D"}), "20240315", "no condition index"},
         {entry({"1", "edDate", "Y", "0", "0", "0", "0", "D", "9"}), "20240315", "edDate"},
-        {entry({"1", "edDate", "Y", "0", "0", "0", "0", "D", "x"}), "20240315", "condition index"},
+        {entry({"1", "edDate", "Y", "0", "0", "0", "0", "D", "x"}), "20240315", "field 9"},
         {entry({"1", "edDate", "y", "0", "0", "0", "0", "D", "2"}), "20240315", "not Y or N"},
         {entry({"1", "edDate", "Y", "a", "0", "0", "0", "D", "2"}), "20240315", "not a whole number"},
         {entry({"1", "edDate", "Y", "1", "7", "0", "0", "D", "2"}), "20240315", "cannot move"},
