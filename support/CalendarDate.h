@@ -19,6 +19,8 @@ OptionalDate makeDate(std::chrono::sys_days day);
 // Exactly that year, month and day; an impossible date is no date.
 OptionalDate makeDate(qint64 year, qint64 month, qint64 day);
 
+constexpr int daysPerWeek = 7;
+
 // 0 = Sunday .. 6 = Saturday: weeks run Sunday to Saturday.
 int weekdayIndex(const Date &date);
 

@@ -11,9 +11,6 @@ namespace ravlinc {
 
 namespace {
 
-constexpr int daysPerWeek = 7;
-constexpr int lastOrdinal = 4;
-
 // The day of the wanted weekday in the week (Sunday to Saturday) that lies `weeks` ahead, so
 // that a weekday before the start's falls one week later.
 OptionalDate onWeekday(const Date &start, int weeks, int weekday)
@@ -36,7 +33,7 @@ OptionalDate dayOfMonthAhead(const Date &start, int months, int day)
 // The n-th (0..3) or last (4) weekday of the month that `month` lies in.
 OptionalDate weekdayOfMonth(const Date &month, int ordinal, int weekday)
 {
-    if (ordinal == lastOrdinal) {
+    if (ordinal == MonthWeekday::lastOrdinal) {
         const Date lastDay = lastDayOfMonth(month);
         const int back = (weekdayIndex(lastDay) - weekday + daysPerWeek) % daysPerWeek;
         return addDays(lastDay, -back);

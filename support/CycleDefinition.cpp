@@ -14,7 +14,6 @@ namespace {
 
 using OptionalCycle = std::optional<CycleDefinition>;
 
-constexpr int lastOrdinal = 4;
 constexpr int lastWeekday = 6;
 constexpr int lastMonthDay = 31;
 
@@ -64,7 +63,7 @@ OptionalCycle monthly(const Variant &details)
     }
     if (hasItems(details, 4) && wholeNumber(details.at(0)) == 1) {
         const auto months = count(details.at(1));
-        const auto ordinal = numberInRange(details.at(2), 0, lastOrdinal);
+        const auto ordinal = numberInRange(details.at(2), 0, MonthWeekday::lastOrdinal);
         const auto weekday = numberInRange(details.at(3), 0, lastWeekday);
         return months && ordinal && weekday ? OptionalCycle{MonthWeekday{*months, *ordinal, *weekday}} : std::nullopt;
     }

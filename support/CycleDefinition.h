@@ -28,6 +28,7 @@ struct MonthDay {
     int day;
 };
 struct MonthWeekday {
+    static constexpr int lastOrdinal = 4;  // the month's last such weekday
     int months;
     int ordinal;
     int weekday;

@@ -7,7 +7,6 @@ namespace ravlinc {
 
 namespace {
 
-constexpr int daysPerWeek = 7;
 constexpr qsizetype yearMonthLength = 6;
 
 bool isUnit(int unit)
