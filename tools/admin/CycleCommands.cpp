@@ -69,7 +69,9 @@ QString kindUsage()
     QStringList kinds;
     for (const CycleKind &kind : cycleKinds)
         kinds << QStringLiteral("%1 %2").arg(QLatin1String(kind.name), QLatin1String(kind.arguments));
-    return QStringLiteral("usage: cycle first-run START KIND ARGS, KIND being ") + kinds.join(QStringLiteral(" | "));
+    return QStringLiteral("usage: cycle first-run START KIND ARGS, KIND being %1 "
+                          "(WEEKDAY 0 = Sunday .. 6 = Saturday; ORDINAL 0..3 = first..fourth, 4 = last)")
+        .arg(kinds.join(QStringLiteral(" | ")));
 }
 
 QString firstRun(const QStringList &args)
@@ -93,11 +95,9 @@ QString dynamicDate(const QStringList &args)
 
 const admin::AdminCommandRegistration registration{
     {{"cycle", "first-run"}, "START KIND ARGS",
-     "first run date: day N | week N WEEKDAY | month-day M D | month-weekday M ORDINAL WEEKDAY | hours H", 3, 5,
-     firstRun},
+     "first run date of a cycle (KIND: day, week, month-day, month-weekday, hours)", 3, 5, firstRun},
     {{"dyndate"}, "BASE COUNT UNIT ANCHOR DAYS",
-     "a date rule applied to BASE (UNIT 0 week, 1 month; ANCHOR 0 plus/minus, 1 first day, 2 last day)", 5, 5,
-     dynamicDate},
+     "a date rule on BASE (UNIT 0 week, 1 month; ANCHOR 0 plus/minus, 1 first, 2 last day)", 5, 5, dynamicDate},
 };
 
 } // namespace
