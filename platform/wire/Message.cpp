@@ -36,6 +36,19 @@ bool hasId(Message::Op op)
     return op != Message::Op::Open && op != Message::Op::Ready;
 }
 
+// Keys besides "op" and "id", so that the map is written with its length.
+quint64 bodyKeyCount(Message::Op op)
+{
+    switch (op) {
+    case Message::Op::Ready:
+        return 0;
+    case Message::Op::Call:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
 void writeText(QCborStreamWriter &out, QLatin1StringView key, const QString &value)
 {
     out.append(key);
@@ -172,7 +185,7 @@ QByteArray encodeMessage(const Message &message)
 {
     QByteArray bytes;
     QCborStreamWriter out(&bytes);
-    out.startMap();
+    out.startMap(1 + (hasId(message.op) ? 1 : 0) + bodyKeyCount(message.op));
     writeText(out, QLatin1StringView("op"), opName(message.op));
     if (hasId(message.op)) {
         out.append(QLatin1StringView("id"));

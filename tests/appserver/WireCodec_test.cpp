@@ -206,6 +206,13 @@ TEST(Message, RoundTripsEveryKind)
     }
 }
 
+TEST(Message, WritesTheDocumentedBytes)
+{
+    EXPECT_EQ(wire::frame(encodeMessage(Message::open("ReportCounterS.dmReportCounter"))),
+              hex("0000002f" "a2626f70646f70656e65636c617373781e5265706f7274436f756e746572532e646d5265706f7274436f756e746572"));
+    EXPECT_EQ(encodeMessage(Message::ready()), hex("a1626f70657265616479"));
+}
+
 TEST(Message, SkipsUnknownKeysAndRefusesUnknownOps)
 {
     // {"op": "ready", "extra": [1, 2]}
