@@ -12,12 +12,17 @@ AppServerBenchSetup::AppServerBenchSetup()
 {
 }
 
-bool AppServerBenchSetup::startService(QString *error)
+bool AppServerBenchSetup::startService(BenchResult &result)
 {
     m_service = std::make_unique<appserver::AppServerProcess>(
         QCoreApplication::applicationDirPath() + QStringLiteral("/ravlinc-appserver"),
         QStringLiteral("sqlite:") + path(QStringLiteral("service.db")), path(QStringLiteral("service.log")));
-    return m_service->start(0, error);
+    QString error = m_dir.isValid() ? QString() : QStringLiteral("no scratch folder in ") + reportcounter::dataFolder();
+    if (error.isEmpty() && m_service->start(0, &error))
+        return true;
+    result.valid = false;
+    result.note = QStringLiteral("cannot start the service: ") + error;
+    return false;
 }
 
 void AppServerBenchSetup::stopService()

@@ -3,6 +3,8 @@
 // (disk, as in an installation), the service started there, and a job record as the report
 // window sends it.
 
+#include "Benchmark.h"
+
 #include "appserver/launch/AppServerProcess.h"
 
 #include <ravlinc/Variant.h>
@@ -17,10 +19,10 @@ class AppServerBenchSetup {
 public:
     AppServerBenchSetup();
 
-    bool isValid() const { return m_dir.isValid(); }
     QString path(const QString &file) const { return m_dir.filePath(file); }
-    // Starts ravlinc-appserver on a free loopback port over a SQLite file here.
-    bool startService(QString *error);
+    // Starts ravlinc-appserver on a free loopback port over a SQLite file here; on failure
+    // marks the result invalid with the reason.
+    bool startService(BenchResult &result);
     quint16 port() const { return m_service ? m_service->port() : 0; }
     void stopService();
 

@@ -62,12 +62,8 @@ BenchResult run()
     BenchResult result;
     result.target = 4;
     AppServerBenchSetup setup;
-    QString error;
-    if (!setup.isValid() || !setup.startService(&error)) {
-        result.valid = false;
-        result.note = QStringLiteral("cannot start the service: ") + error;
+    if (!setup.startService(result))
         return result;
-    }
     const double single = jobsPerSecond(setup.port(), 1, kSingleClientJobs);
     const double concurrent = jobsPerSecond(setup.port(), kClients, kJobsPerClient);
     setup.stopService();

@@ -68,12 +68,8 @@ BenchResult run()
     BenchResult result;
     result.target = 3;
     AppServerBenchSetup setup;
-    QString error;
-    if (!setup.isValid() || !setup.startService(&error)) {
-        result.valid = false;
-        result.note = QStringLiteral("cannot start the service: ") + error;
+    if (!setup.startService(result))
         return result;
-    }
     const Variant record = benchJobRecord();
     WireClient client;
     client.connectTo(QStringLiteral("127.0.0.1"), setup.port(), QStringLiteral("ReportCounterS.dmReportCounter"), 10000);
