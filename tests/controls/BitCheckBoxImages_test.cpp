@@ -1,0 +1,21 @@
+#include "controls/BitCheckBoxImages.h"
+
+#include <gtest/gtest.h>
+
+using namespace ravlinc;
+
+TEST(BitCheckBoxImages, ThreeDistinctPicturesOnAKeyColour)
+{
+    QList<QImage> images;
+    for (Qt::CheckState state : {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked}) {
+        const QImage image = BitCheckBoxImages::forState(state);
+        ASSERT_EQ(image.size(), QSize(19, 14)) << state;
+        const QRgb key = image.pixel(0, image.height() - 1);
+        EXPECT_NE(image.pixel(9, 6), key) << "the box is transparent in state " << state;
+        for (const QImage &other : images)
+            EXPECT_NE(image, other);
+        images << image;
+    }
+    EXPECT_EQ(BitCheckBoxImages::named(QStringLiteral("CHECKED")), images.at(1));
+    EXPECT_TRUE(BitCheckBoxImages::named(QStringLiteral("NONE")).isNull());
+}
