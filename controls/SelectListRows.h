@@ -46,6 +46,8 @@ public:
     void clear();
 
     // Duplicate check. A mode other than cd_None also makes the list keep itself sorted.
+    // Setting the mode does not check the rows already there: the panel calls
+    // removeDuplicates() when the list is its visible input.
     TCheckDuplicate checkDuplicate() const { return m_duplicates.mode(); }
     void setCheckDuplicate(TCheckDuplicate mode);
     void removeDuplicates();  // the check, run now over the whole list
@@ -59,7 +61,8 @@ public:
     // becomes the sort column, ascending; then the list is sorted.
     void clickColumn(int column);
 
-    // Deferred work
+    // Deferred work. A reading after every single AddRow costs a pass over the list each
+    // time: readers such as a widget's painting should look once the additions are done.
     bool hasPendingRows() const { return !m_pending.empty(); }
     void flush() const;
     // Changes whenever anything a reader can see may have changed.

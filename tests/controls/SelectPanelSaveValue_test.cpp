@@ -31,6 +31,15 @@ struct RecordingTarget : SelectPanelValueTarget {
     }
 };
 
+SelectPanelValue rangeValue(TSelectStyle style, const QString &begin, const QString &end)
+{
+    SelectPanelValue value;
+    value.style = style;
+    value.beginText = begin;
+    value.endText = end;
+    return value;
+}
+
 SelectPanelValue listValue(TSelectStyle style, QList<QStringList> rows)
 {
     SelectPanelValue value;
@@ -44,11 +53,8 @@ SelectPanelValue listValue(TSelectStyle style, QList<QStringList> rows)
 
 TEST(SelectPanelSaveValue, WritesEachStyleInItsLayout)
 {
-    SelectPanelValue range;
-    range.beginText = QStringLiteral("A01");
-    range.endText = QStringLiteral("Z99");
-    SelectPanelValue choiceRange = range;
-    choiceRange.style = sp_UserChoice;
+    const SelectPanelValue range = rangeValue(sp_Range, "A01", "Z99");
+    const SelectPanelValue choiceRange = rangeValue(sp_UserChoice, "A01", "Z99");
     const QList<QStringList> rows{{QStringLiteral("A")}, {QStringLiteral("B"), QStringLiteral("x")}};
 
     struct Case { SelectPanelValue value; QString text; };
@@ -68,11 +74,8 @@ TEST(SelectPanelSaveValue, WritesEachStyleInItsLayout)
 
 TEST(SelectPanelSaveValue, RoundTripsEveryStyle)
 {
-    SelectPanelValue range;
-    range.beginText = QStringLiteral(" 2024/01/01");
-    range.endText = QStringLiteral("供应商");
-    SelectPanelValue choiceRange = range;
-    choiceRange.style = sp_UserChoice;
+    const SelectPanelValue range = rangeValue(sp_Range, " 2024/01/01", "供应商");
+    const SelectPanelValue choiceRange = rangeValue(sp_UserChoice, " 2024/01/01", "供应商");
     const QList<QStringList> rows{{QStringLiteral("A"), QString()}, {QStringLiteral("B"), QStringLiteral("x")}};
 
     for (const SelectPanelValue &value : {range, choiceRange, listValue(sp_Discrete, rows), listValue(sp_UserChoice, rows)}) {
@@ -92,9 +95,7 @@ TEST(SelectPanelSaveValue, RefusesTextsHoldingASeparator)
 {
     for (QChar separator : {QChar(0x01), QChar(0x03), QChar(0x04)}) {
         const QString bad = QStringLiteral("a") + separator + QStringLiteral("b");
-        SelectPanelValue range;
-        range.endText = bad;
-        const auto inRange = SelectPanelSaveValue::write(range);
+        const auto inRange = SelectPanelSaveValue::write(rangeValue(sp_Range, QString(), bad));
         EXPECT_FALSE(inRange.ok());
         EXPECT_TRUE(inRange.text.isEmpty());
         EXPECT_TRUE(inRange.error.contains(QStringLiteral("cannot be saved")));
