@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cctype>
+
 namespace ravlinc {
 
 namespace {
@@ -38,7 +41,31 @@ std::optional<QString> readQuoted(const QString &line, qsizetype &pos)
     return std::nullopt;
 }
 
-// Parses the data after "=": a quoted string, dword:hhhhhhhh, or any other typed data.
+bool isHexDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x80 && std::isxdigit(c.unicode());
+    });
+}
+
+// A string or expandable string written as bytes ("hex(2):43,00,3a,00,00,00"): UTF-16LE up to
+// its terminating zero. Strings are read as stored: variables are not expanded.
+std::optional<QString> readUtf16Bytes(const QString &list)
+{
+    QByteArray bytes;
+    for (const QString &item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString pair = item.trimmed();
+        if (pair.size() != 2 || !isHexDigits(pair))
+            return std::nullopt;
+        bytes += char(pair.toUInt(nullptr, 16));
+    }
+    QString text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
+    const qsizetype zero = text.indexOf(QChar(0));
+    return zero < 0 ? text : text.left(zero);
+}
+
+// Parses the data after "=": a quoted string, dword:hhhhhhhh, a string written as bytes, or any
+// other typed data.
 std::optional<RegistryValue> readData(const QString &data)
 {
     RegistryValue value;
@@ -54,12 +81,21 @@ std::optional<RegistryValue> readData(const QString &data)
         const QString hex = data.mid(6).trimmed();
         bool ok = false;
         const uint n = hex.toUInt(&ok, 16);
-        if (!ok || hex.size() > 8)
+        if (!ok || !isHexDigits(hex) || hex.size() > 8)
             return std::nullopt;
         value.kind = RegistryValue::Kind::Dword;
         value.dword = n;
         value.text = QString::number(n);
         return value;
+    }
+    for (const char *prefix : {"hex(1):", "hex(2):"}) {
+        if (data.startsWith(QLatin1String(prefix), Qt::CaseInsensitive)) {
+            auto text = readUtf16Bytes(data.mid(7));
+            if (!text)
+                return std::nullopt;
+            value.text = *text;
+            return value;
+        }
     }
     if (data.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) {
         value.kind = RegistryValue::Kind::Other;

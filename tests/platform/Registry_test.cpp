@@ -82,6 +82,23 @@ TEST(Registry, EncodingsTheEditorWrites)
         EXPECT_EQ(Registry::fromBytes(bytes).text(kKey, "ClientPath"), QStringLiteral("D:\\客户端"));
 }
 
+TEST(Registry, StringsWrittenAsBytes)
+{
+    const Registry reg = Registry::fromBytes("[K]\n"
+                                             "\"Expand\"=hex(2):43,00,3a,00,5c,00,41,00,00,00\n"
+                                             "\"Wrapped\"=hex(2):2f,00,6f,00,\\\n  70,00,74,00,00,00\n"
+                                             "\"Plain\"=hex(1):89,5b,00,00\n"
+                                             "\"Odd\"=hex(2):4g,00\n"
+                                             "\"Dw\"=dword:0x1\n");
+    EXPECT_EQ(reg.text("k", "Expand"), QStringLiteral("C:\\A"));
+    EXPECT_EQ(reg.value("k", "Expand")->kind, RegistryValue::Kind::String);
+    EXPECT_EQ(reg.text("k", "Wrapped"), QStringLiteral("/opt"));
+    EXPECT_EQ(reg.text("k", "Plain"), QStringLiteral("安"));
+    EXPECT_FALSE(reg.value("k", "Odd").has_value());
+    EXPECT_FALSE(reg.value("k", "Dw").has_value());
+    EXPECT_EQ(reg.warnings().size(), 2);
+}
+
 TEST(Registry, ParentsOfAWrittenKeyExist)
 {
     const Registry reg = Registry::fromBytes("REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\XQT\\Quorvel\\Sub]\n");
