@@ -6,6 +6,9 @@ namespace ravlinc::reportcounter {
 
 QString execSql(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
+    // Statements without values run directly: PostgreSQL cannot prepare DDL or savepoints.
+    if (values.isEmpty())
+        return query.exec(sql) ? QString() : query.lastError().text();
     if (!query.prepare(sql))
         return query.lastError().text();
     for (const QVariant &value : values) {
