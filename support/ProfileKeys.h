@@ -17,6 +17,10 @@ struct ProfileTextKey {
     bool Edition::*onlyWith = nullptr;  // the capability the key needs, if any
 };
 
+// TCP ports: a number outside this range is no port and gives the key's default.
+constexpr int kLowestPort = 0;
+constexpr int kHighestPort = 65535;
+
 // Reads the keys of `table` that this edition has: key name -> value or default.
 template <size_t N>
 QHash<QString, QString> ReadProfileTexts(const IniFile &ini, const ProfileTextKey (&table)[N])

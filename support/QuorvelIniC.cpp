@@ -47,7 +47,7 @@ bool TQuorvelIniC::BuildServerList(const IniFile &ini)
         SetErrorCode(kErrorNoServer);
         return false;
     }
-    const int port = ini.readInteger(kServerSection, QStringLiteral("ServerPort"), kDefaultServerPort);
+    const int port = ini.readInteger(kServerSection, QStringLiteral("ServerPort"), kDefaultServerPort, kLowestPort, kHighestPort);
     const QStringList pieces = hosts.split(QLatin1Char(';'));
     m_serverList = Variant::array({{0, 2}, {0, int(pieces.size())}});
     for (int i = 0; i < pieces.size(); ++i) {

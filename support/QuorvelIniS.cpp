@@ -1,6 +1,7 @@
 #include "QuorvelIniS.h"
 
 #include "Edition.h"
+#include "ProfileKeys.h"
 #include "SqlPassword.h"
 
 #include <span>
@@ -13,6 +14,7 @@ namespace {
 enum class CellKind {
     Text,
     Integer,
+    Port,      // an integer that must be a TCP port
     Password,  // stored encoded, read through DecodeSQLSa
     Fixed,     // not read: the default itself, an integer
 };
@@ -57,8 +59,8 @@ constexpr DBSettingCell kTempPasswordAndDriver[] = {
 // The password-control service and the EDI database, whose password is kept as stored.
 constexpr DBSettingCell kServiceAndEdi[] = {
     {2, 0, kPasswordCtrl, "ComputerName", "", CellKind::Text},
-    {2, 1, kPasswordCtrl, "ServerPort", "211", CellKind::Integer},
-    {2, 2, kPasswordCtrl, "ClientSocketPort", "1024", CellKind::Integer},
+    {2, 1, kPasswordCtrl, "ServerPort", "211", CellKind::Port},
+    {2, 2, kPasswordCtrl, "ClientSocketPort", "1024", CellKind::Port},
     {2, 3, kDBE, "DataBaseCodeOrder", "Chinese_Taiwan_Stroke_BIN", CellKind::Text},
     {3, 0, kDBE, "EctAlias", "EDIDATA", CellKind::Text},
     {3, 1, kDBE, "EctUserName", "sa", CellKind::Text},
@@ -103,6 +105,8 @@ Variant cellValue(const IniFile &ini, const DBSettingCell &cell, int codePage)
         return def.toInt();
     case CellKind::Integer:
         return ini.readInteger(QLatin1String(cell.section), QLatin1String(cell.key), def.toInt());
+    case CellKind::Port:
+        return ini.readInteger(QLatin1String(cell.section), QLatin1String(cell.key), def.toInt(), kLowestPort, kHighestPort);
     case CellKind::Password:
         return DecodeSQLSa(ini.readString(QLatin1String(cell.section), QLatin1String(cell.key), def), codePage);
     case CellKind::Text:

@@ -167,6 +167,12 @@ int IniFile::readInteger(const QString &section, const QString &key, int def) co
     return text ? parseProfileInteger(*text).value_or(def) : def;
 }
 
+int IniFile::readInteger(const QString &section, const QString &key, int def, int minimum, int maximum) const
+{
+    const int n = readInteger(section, key, def);
+    return n >= minimum && n <= maximum ? n : def;
+}
+
 QList<IniEntry> IniFile::sectionEntries(const QString &section) const
 {
     const auto s = m_sectionByName.constFind(fold(section.trimmed()));

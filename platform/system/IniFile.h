@@ -32,6 +32,8 @@ public:
     // A decimal or hexadecimal ("$1F", "0x1F") whole number; anything else, including a
     // number too large for an int, gives `def`.
     int readInteger(const QString &section, const QString &key, int def) const;
+    // The same, where a number outside minimum..maximum (a port of 70000) gives `def` too.
+    int readInteger(const QString &section, const QString &key, int def, int minimum, int maximum) const;
     // Every entry of the section, duplicates included, in file order.
     QList<IniEntry> sectionEntries(const QString &section) const;
     // Section names as written (the first spelling), in file order.

@@ -106,6 +106,8 @@ TEST(IniFile, Integers)
     EXPECT_EQ(ini.readInteger("s", "big", 300), 300);
     EXPECT_EQ(ini.readInteger("s", "port", 211), 2110);
     EXPECT_EQ(ini.readInteger("s", "none", 211), 211);
+    EXPECT_EQ(ini.readInteger("s", "port", 211, 0, 65535), 2110);
+    EXPECT_EQ(ini.readInteger("s", "port", 211, 0, 2109), 211);
 }
 
 TEST(IniFile, Encodings)

@@ -11,6 +11,9 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <thread>
+#include <vector>
+
 using namespace ravlinc;
 
 namespace {
@@ -147,4 +150,25 @@ TEST_F(LoggingTest, LogExceptionWritesEachLineToTheGeneratorLog)
     setEdition(Edition::v72());
     EXPECT_FALSE(WriteGeneratorLog("none"));
     EXPECT_TRUE(WriteAlertLog("libstrs", "alert logs stay", "D"));
+}
+
+TEST_F(LoggingTest, WritersAtTheSameTimeNeverInterleave)
+{
+    useRegistry(regString("ClientPath", path("client")));
+    const int writers = 4;
+    const int linesEach = 50;
+    std::vector<std::thread> threads;
+    for (int w = 0; w < writers; ++w)
+        threads.emplace_back([w] {
+            const QString body(4000, QChar('a' + w));
+            for (int i = 0; i < linesEach; ++i)
+                WriteAlertLog("busy", body, "D");
+        });
+    for (std::thread &t : threads)
+        t.join();
+    const QStringList lines = readFile(onlyLog(path("client/Log"), "Alert_busy_*.log")).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), writers * linesEach);
+    const QRegularExpression whole(R"(^\[[^\]]+\] ([a-d])\1{3999}$)");
+    for (const QString &line : lines)
+        ASSERT_TRUE(whole.match(line).hasMatch()) << line.left(80).toStdString();
 }

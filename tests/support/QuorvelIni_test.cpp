@@ -123,12 +123,14 @@ TEST_F(ProfileTest, ServerList)
         {" alpha ", {"alpha"}},
         {"alpha;;beta", {"alpha", "", "beta"}},
         {"alpha; beta", {"alpha", " beta"}},
+        {"alpha\nServerPort=70000", {"alpha"}},
+        {"alpha\nServerPort=-1", {"alpha"}},
         {";", {}},
         {"  ", {}},
     };
     for (const auto &c : cases) {
-        writeFile("client/QuorvelC.ini", QByteArray("[Server Information]\nServerPort=2110\nComputerName=") + c.computerName
-                                             + "\n[WorkDLLPath]\na=x\n");
+        writeFile("client/QuorvelC.ini", QByteArray("[Server Information]\nComputerName=") + c.computerName
+                                             + "\nServerPort=2110\n[WorkDLLPath]\na=x\n");
         const TQuorvelIniC ini(environment());
         if (c.hosts.isEmpty()) {
             EXPECT_FALSE(ini.LoadResult()) << c.computerName;
@@ -141,7 +143,9 @@ TEST_F(ProfileTest, ServerList)
         ASSERT_EQ(ini.ServerList().count(2), c.hosts.size()) << c.computerName;
         for (int i = 0; i < c.hosts.size(); ++i) {
             EXPECT_EQ(ini.ServerList().at(0, i).toString(), c.hosts[i]) << c.computerName;
-            EXPECT_EQ(ini.ServerList().at(1, i), Variant(2110));
+            // A port out of range is no port: the default, not a wrapped number.
+            const int port = QByteArray(c.computerName).contains("ServerPort") ? 211 : 2110;
+            EXPECT_EQ(ini.ServerList().at(1, i), Variant(port)) << c.computerName;
         }
     }
 }
@@ -236,7 +240,7 @@ TEST_F(ProfileTest, ServerSettings)
                             "MainServerName=db01\nMainConnectionTimeOut=12\nMainCommandTimeOut=99999999999\n"
                             "TempPassword=" + EncodeSQLSa("", 936).toLatin1() + "\nEctPassword=raw\n"
                             "OtherSystemControlAddress= ctl02 \n"
-                            "[DBPasswordCtrl]\nComputerName= pwhost \nServerPort=abc\nSupportCallBack=yes\n"
+                            "[DBPasswordCtrl]\nComputerName= pwhost \nServerPort=abc\nClientSocketPort=65536\nSupportCallBack=yes\n"
                             "[WorkDLLPath]\np=S_WORK\n";
     writeFile("server/QuorvelS.ini", file);
     const TQuorvelIniS ini(environment());
