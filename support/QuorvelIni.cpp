@@ -47,11 +47,13 @@ void TQuorvelIni::Load()
 
 bool TQuorvelIni::LoadSteps()
 {
-    SetCodePageDefaults();
+    ResetToDefaults();
     if (!ReadRegistry())
         return false;
     FindProfileFile();
     const IniFile ini = IniFile::fromFile(m_iniFileName, m_env.systemCodePage);
+    for (const QString &warning : ini.warnings())
+        m_warnings << QFileInfo(m_iniFileName).fileName() + QLatin1Char(' ') + warning;
     ReadCommonKeys(ini);
     const bool keysRead = ReadKeys(ini);
     ComputeConvertModes();
@@ -61,13 +63,14 @@ bool TQuorvelIni::LoadSteps()
     return true;
 }
 
-void TQuorvelIni::SetCodePageDefaults()
+void TQuorvelIni::ResetToDefaults()
 {
     m_errorCode.clear();
     m_installPath.clear();
     m_profilePath.clear();
     m_iniFileName.clear();
     m_workDLLPaths.clear();
+    m_warnings.clear();
     m_profileType = QStringLiteral("0");
     m_profileUser = QStringLiteral("Default");
     m_uiCodePage = m_dbCodePage = edition().defaultCodePage;

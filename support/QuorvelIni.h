@@ -39,6 +39,8 @@ public:
     QString ErrorCode() const { return m_errorCode; }
     // What Load returned.
     bool LoadResult() const { return m_loadResult; }
+    // The profile file's lines that were skipped: "QuorvelC.ini line 8: no \"=\"".
+    QStringList Warnings() const { return m_warnings; }
 
     static constexpr const char *kErrorNoRegistryKey = "E;000015";
     static constexpr const char *kErrorNoServer = "E;000016";
@@ -65,7 +67,7 @@ protected:
 
 private:
     bool LoadSteps();
-    void SetCodePageDefaults();
+    void ResetToDefaults();
     bool ReadRegistry();
     void FindProfileFile();
     void ReadCommonKeys(const IniFile &ini);
@@ -90,6 +92,7 @@ private:
     QStringList m_workDLLPaths;
     QString m_errorCode;
     bool m_loadResult = false;
+    QStringList m_warnings;
 };
 
 } // namespace ravlinc

@@ -266,6 +266,7 @@ TEST_F(ProfileTest, ServerSettings)
     EXPECT_EQ(ini.SystemControlAddress(), QStringLiteral("db01"));
     EXPECT_EQ(ini.OtherSystemControlAddress(), QStringLiteral("ctl02"));
     EXPECT_EQ(ini.WorkDLLPaths(), QStringList{server() + "S_WORK" + kSep});
+    EXPECT_TRUE(ini.Warnings().isEmpty());
 }
 
 TEST_F(ProfileTest, DBKind)

@@ -106,13 +106,14 @@ TEST_F(ProfileCommandsTest, ClientProfileFailures)
 TEST_F(ProfileCommandsTest, ServerProfile)
 {
     installation();
-    write("server/QuorvelS.ini", "[DBE Setting]\nMainDBType=DB2\nMainServerName=db01\nXXXXXX=b098\n");
+    write("server/QuorvelS.ini", "[DBE Setting]\nMainDBType=DB2\nMainServerName=db01\nXXXXXX=b098\nno value here\n");
     const QJsonObject o = json(runAdmin({"profile", "server"}));
     for (const char *key : {"ServerPath", "DBSettings", "DBKind", "SystemControlAddress", "OtherSystemControlAddress",
                             "LoadResult", "WorkDLLPaths"})
         EXPECT_TRUE(o.contains(key)) << key;
     EXPECT_FALSE(o.contains("ServerList"));
     EXPECT_EQ(o["DBKind"].toInt(), 2);
+    EXPECT_TRUE(runAdmin({"profile", "server"}).err.contains("QuorvelS.ini line 5:")) << "the skipped line is named";
     EXPECT_EQ(o["SystemControlAddress"].toString(), "db01");
     const QJsonArray rows = o["DBSettings"].toArray();
     ASSERT_EQ(rows.size(), 4);

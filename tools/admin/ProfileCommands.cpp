@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstdio>
+
 using namespace ravlinc;
 
 namespace {
@@ -70,9 +72,12 @@ QJsonObject commonJson(const TQuorvelIni &ini)
     };
 }
 
-// The common properties and the reader's own, on one line.
+// The common properties and the reader's own, on one line; skipped profile lines go to
+// standard error so that the administrator can mend them.
 QString profileLine(const TQuorvelIni &ini, const QJsonObject &own)
 {
+    for (const QString &warning : ini.Warnings())
+        std::fprintf(stderr, "ravlinc-admin: warning: %s\n", warning.toLocal8Bit().constData());
     QJsonObject json = commonJson(ini);
     for (auto it = own.begin(); it != own.end(); ++it)
         json.insert(it.key(), it.value());
