@@ -54,6 +54,8 @@ TEST(CodePage, MalformedBytesNeverFail)
     // A lead byte at the end, and bytes that no table maps.
     EXPECT_FALSE(CodePage::toUnicode(QByteArray("ab\xD6"), 936).isEmpty());
     EXPECT_FALSE(CodePage::toUnicode(QByteArray("\xFF\xFF\x80"), 950).isEmpty());
+    EXPECT_EQ(CodePage::toUnicode(QByteArray("A\0B", 3), 1200).left(1), QStringLiteral("A")) << "an odd byte";
+    EXPECT_EQ(CodePage::toUnicode(QByteArray("\xE4\xB8"), 65001).size(), 1) << "a cut sequence";
     EXPECT_EQ(CodePage::toUnicode(QByteArray(), 936), QString());
     EXPECT_EQ(CodePage::fromUnicode(QString(), 936), QByteArray());
 }
