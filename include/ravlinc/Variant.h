@@ -89,6 +89,7 @@ public:
     void redim(int high);
     // Items in storage order (for a two-dimensional array the first index varies fastest).
     const QVector<Variant> &items() const;
+    QVector<Variant> &items();
 
     // Same type and same content; arrays compare item by item, objects by identity.
     bool operator==(const Variant &other) const;

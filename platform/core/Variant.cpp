@@ -306,6 +306,12 @@ const QVector<Variant> &Variant::items() const
     return m_array->items;
 }
 
+QVector<Variant> &Variant::items()
+{
+    requireArray("items");
+    return detachedArray().items;
+}
+
 bool Variant::operator==(const Variant &other) const
 {
     if (m_type != other.m_type)
