@@ -61,6 +61,8 @@ QString TTranslator::convert(ConvertFn fn, const QString &text, int fromCodePage
 {
     if (!fn || text.isEmpty())
         return text;
+    if (fitsCodePage(text, fromCodePage))
+        return convertRun(fn, text, fromCodePage, toCodePage);
     QString result;
     for (const auto &[run, fits] : runsByCodePage(text, fromCodePage))
         result += fits ? convertRun(fn, run, fromCodePage, toCodePage) : run;
