@@ -210,7 +210,7 @@ void SelectListRows::flush() const
     if (m_pending.empty())
         return;
     std::vector<SelectRow> all = std::move(m_rows);
-    const size_t added = all.size();
+    const size_t existing = all.size();
     std::move(m_pending.begin(), m_pending.end(), std::back_inserter(all));
     m_pending.clear();
 
@@ -218,9 +218,9 @@ void SelectListRows::flush() const
     RowLess less = m_sorted ? RowLess([&](size_t a, size_t b) { return order.lessThan(all[a], all[b]); })
                             : RowLess(std::less<size_t>());
     RowSequence sequence(less);
-    for (size_t i = 0; i < added; ++i)
+    for (size_t i = 0; i < existing; ++i)
         sequence.insert(sequence.end(), i);
-    for (size_t i = added; i < all.size(); ++i) {
+    for (size_t i = existing; i < all.size(); ++i) {
         // An equal row goes after the rows already there, as a stable sort would put it.
         const auto inserted = sequence.insert(i);
         if (!m_duplicates.isActive())
