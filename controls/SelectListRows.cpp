@@ -100,7 +100,7 @@ bool SelectListRows::addRow(const QStringList &values)
     if (m_rows.empty() && m_pending.empty())
         m_rowWidth = 0;
     m_rowWidth = std::max(m_rowWidth, int(values.size()));
-    m_pending.push_back({values, {}});
+    m_pending.push_back({values, ++m_lastId, {}});
     changed();
     return true;
 }
@@ -125,6 +125,24 @@ QList<QStringList> SelectListRows::rows() const
     for (const SelectRow &row : m_rows)
         all << row.cells;
     return all;
+}
+
+quint64 SelectListRows::rowId(int index) const
+{
+    flush();
+    return index >= 0 && size_t(index) < m_rows.size() ? m_rows[index].id : 0;
+}
+
+int SelectListRows::indexOfRowId(quint64 id) const
+{
+    flush();
+    if (m_indexRevision != m_revision || m_indexOfId.size() != qsizetype(m_rows.size())) {
+        m_indexOfId.clear();
+        for (size_t index = 0; index < m_rows.size(); ++index)
+            m_indexOfId.insert(m_rows[index].id, int(index));
+        m_indexRevision = m_revision;
+    }
+    return m_indexOfId.value(id, -1);
 }
 
 void SelectListRows::removeRows(QList<int> indexes)

@@ -14,6 +14,7 @@
 #include "SelectRow.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QList>
 
 #include <vector>
@@ -43,6 +44,10 @@ public:
     const QStringList &row(int index) const;  // an empty list outside the rows
     QList<QStringList> rows() const;
     void removeRows(QList<int> indexes);      // indexes outside the rows are ignored
+    // A row's identity, given when it was added and kept while it stays, so that selection
+    // and focus can follow a row that sorting moved; 0 outside the rows.
+    quint64 rowId(int index) const;
+    int indexOfRowId(quint64 id) const;       // -1 once the row is gone
     void clear();
 
     // Duplicate check. A mode other than cd_None also makes the list keep itself sorted.
@@ -92,6 +97,9 @@ private:
     mutable std::vector<SelectRow> m_pending;
     mutable int m_rowWidth = 0;        // cells of the longest row
     mutable bool m_noDuplicates = true; // no neighbours are the same row by the duplicate check
+    quint64 m_lastId = 0;
+    mutable QHash<quint64, int> m_indexOfId;  // built when asked, for the revision below
+    mutable quint64 m_indexRevision = 0;
 };
 
 } // namespace ravlinc

@@ -22,7 +22,7 @@ public:
 
     void add(const QStringList &values)
     {
-        m_rows.push_back({values, {}});
+        m_rows.push_back({values, 0, {}});
         qsizetype width = 0;
         for (const SelectRow &row : m_rows)
             width = std::max(width, row.cells.size());
@@ -180,6 +180,25 @@ TEST(SelectListRows, MeasuresColumnsInBytesAfterAddedRows)
     list.setColumnsAutoSize(false);
     list.addRow({"A000000001"});
     EXPECT_EQ(list.columnWidthsInBytes(), (QList<int>{5, 10}));
+}
+
+TEST(SelectListRows, RowsKeepTheirIdentityWhileTheyStay)
+{
+    SelectListRows list;
+    list.setCheckDuplicate(cd_CaseInsensitive);
+    list.addRow({"b"});
+    const quint64 b = list.rowId(0);
+    list.addRow({"a"});
+    const quint64 a = list.rowId(0);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(list.indexOfRowId(b), 1);
+    list.addRow({"A"});  // sorts before "a" and replaces it
+    EXPECT_EQ(list.indexOfRowId(a), -1);
+    EXPECT_EQ(list.indexOfRowId(list.rowId(0)), 0);
+    EXPECT_EQ(list.row(0), QStringList{"A"});
+    list.clickColumn(0);
+    EXPECT_EQ(list.indexOfRowId(b), 0);
+    EXPECT_EQ(list.rowId(5), 0u);
 }
 
 TEST(SelectListRows, RemovesChosenRowsAndIgnoresOthers)
