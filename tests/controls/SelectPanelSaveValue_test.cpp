@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace ravlinc;
 
 namespace {
@@ -143,5 +145,22 @@ TEST(SelectPanelSaveValue, UnknownStyleIsAParseError)
         EXPECT_EQ(SelectPanelSaveValue::restore(text, target), QStringLiteral("parse spSaveValue error"));
         EXPECT_EQ(target.begin, QStringLiteral("untouched"));
         EXPECT_EQ(target.clears, 0);
+    }
+}
+
+TEST(SelectPanelSaveValue, AnyTextRestoresWithoutHarm)
+{
+    const QString alphabet = QStringLiteral("ab中 ") + Col + Fld + End + "sp_Discrete" + "sp_UserChoice" + "True";
+    std::mt19937 random(3);
+    for (int round = 0; round < 500; ++round) {
+        QString text = round % 2 ? QStringLiteral("sp_Discrete") + Fld : QStringLiteral("sp_UserChoice") + Fld;
+        const int length = int(random() % 40);
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(int(random() % alphabet.size()));
+        RecordingTarget target;
+        const QString error = SelectPanelSaveValue::restore(text, target);
+        EXPECT_TRUE(error.isEmpty() || error == QStringLiteral("parse spSaveValue error"));
+        for (const QStringList &row : target.rows)
+            EXPECT_FALSE(row.isEmpty());
     }
 }
