@@ -4,7 +4,6 @@
 #include "Schema.h"
 #include "SqlText.h"
 
-#include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -13,10 +12,11 @@ namespace ravlinc::reportcounter {
 
 namespace {
 
-QString nextConnectionName()
+// Unique while the object lives, also across copies of this code in several modules of one
+// process (the service's and the module file's), which share Qt's list of connections.
+QString connectionNameFor(const void *owner)
 {
-    static QAtomicInt counter;
-    return QStringLiteral("reportcounter-%1").arg(counter.fetchAndAddRelaxed(1));
+    return QStringLiteral("reportcounter-%1").arg(quintptr(owner), 0, 16);
 }
 
 // WAL lets readers (the inspection commands) work beside the service; FULL makes every
@@ -28,8 +28,7 @@ const QStringList kSqlitePragmas{
 
 } // namespace
 
-ServerDatabase::ServerDatabase(const DatabaseSpec &spec, const QString &connectionName)
-    : m_spec(spec), m_connectionName(connectionName)
+ServerDatabase::ServerDatabase(const DatabaseSpec &spec) : m_spec(spec), m_connectionName(connectionNameFor(this))
 {
 }
 
@@ -43,7 +42,7 @@ ServerDatabase::~ServerDatabase()
 
 std::shared_ptr<ServerDatabase> ServerDatabase::open(const DatabaseSpec &spec, QString *error)
 {
-    std::shared_ptr<ServerDatabase> database(new ServerDatabase(spec, nextConnectionName()));
+    std::shared_ptr<ServerDatabase> database(new ServerDatabase(spec));
     QString problem = database->connect();
     if (problem.isEmpty())
         problem = database->createSchema();

@@ -40,7 +40,7 @@ public:
     QString commitBatch();
 
 private:
-    ServerDatabase(const DatabaseSpec &spec, const QString &connectionName);
+    explicit ServerDatabase(const DatabaseSpec &spec);
     QString connect();
     QString createSchema();
     QString runInTransaction(const Unit &unit);

@@ -2,9 +2,11 @@
 #include "outside/reportcounter/ReportCounterModule.h"
 #include "outside/reportcounter/ServerDatabase.h"
 #include "platform/data/TClientDataSet.h"
+#include "tests/data/SchemeDataSet.h"
 #include "platform/data/TSocketConnection.h"
 #include "platform/data/WireErrors.h"
 #include "platform/system/ClassRegistry.h"
+#include "platform/system/Registry.h"
 
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -34,11 +36,7 @@ TEST(SocketConnection, TheLocalServerIsCreatedThroughTheClassRegistry)
     server->call("LoadTable", {Variant::list({"DS", "RAVLIN"})});
 
     TClientDataSet data;
-    data.SetRemoteServer(&connection);
-    data.SetProviderName("pvdConSave");
-    data.AddIndexDef("Index1", "NCONDITION;CREATOR;PROGRAMME");
-    data.SetIndexName("Index1");
-    data.Open();
+    ravlinc::testing::openSchemeDataSet(data, connection);
     ASSERT_TRUE(data.FindKey({"S", "DS", "RAVLIN"}));
     EXPECT_EQ(data.FieldByName("VCONDITION")->AsString(), "v");
 
@@ -80,4 +78,19 @@ TEST(SocketConnection, NoServerClassNoConnection)
     TSocketConnection connection;
     connection.SetAddress("127.0.0.1");
     EXPECT_THROW(connection.Open(), ConnectionError);
+}
+
+TEST(SocketConnection, TheModuleFileIsFoundThroughTheRegistry)
+{
+    QTemporaryDir dir;
+    qputenv("RAVLINC_APPSERVER_DATABASE", ("sqlite:" + dir.filePath("registry.db")).toUtf8());
+    const QByteArray reg = "Windows Registry Editor Version 5.00\r\n\r\n"
+                           "[HKEY_CLASSES_ROOT\\ReportCounterS.dmReportCounter\\InprocServer32]\r\n"
+                           "@=\"" RAVLINC_BINARY_DIR "/lib/ReportCounterS.so\"\r\n";
+    AutomationPtr server = ClassRegistry::create(kModuleClassName, Registry::fromBytes(reg));
+    const QString reference = server->call("Request", {Variant::list({Variant::list({"RAVLIN", 9, 0, "DEMO", "DS", "demo", Variant::dateTime(46000), "X", "R"})})}).toString();
+    EXPECT_EQ(reference.size(), 8) << server->call("ErrorDescript").toString().toStdString();
+    EXPECT_THROW(ClassRegistry::create("ReportCounterS.Other", Registry::fromBytes(reg)), AutomationError);
+    server.reset();
+    qunsetenv("RAVLINC_APPSERVER_DATABASE");
 }

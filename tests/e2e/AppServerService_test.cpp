@@ -5,6 +5,7 @@
 
 #include "outside/reportcounter/ReportCounterModule.h"
 #include "platform/data/TClientDataSet.h"
+#include "tests/data/SchemeDataSet.h"
 #include "platform/data/TSocketConnection.h"
 #include "platform/data/WireErrors.h"
 #include "platform/wire/WireLimits.h"
@@ -72,11 +73,7 @@ TEST_F(ServiceTest, TheConnectionLayerSubmitsJobsAndReadsSchemes)
     EXPECT_EQ(server->call("InsertConTable", {Variant::list({QStringLiteral("方案一"), "DS", "20261212", "RAVLIN", "sp01.style;", "v", false})}).toString(), "");
     server->call("LoadTable", {Variant::list({"DS", "RAVLIN"})});
     TClientDataSet data;
-    data.SetRemoteServer(&connection);
-    data.SetProviderName("pvdConSave");
-    data.AddIndexDef("Index1", "NCONDITION;CREATOR;PROGRAMME");
-    data.SetIndexName("Index1");
-    data.Open();
+    ravlinc::testing::openSchemeDataSet(data, connection);
     ASSERT_TRUE(data.FindKey({QStringLiteral("方案一"), "DS", "RAVLIN"}));
     EXPECT_EQ(data.FieldByName("CREATE_DATE")->AsString(), "20261212");
 
