@@ -5,18 +5,29 @@
 #include "ShutdownSignal.h"
 
 #include "outside/reportcounter/ServerDatabase.h"
+#include "support/QuorvelIniC.h"
 
 #include <QCoreApplication>
 
 namespace ravlinc::appserver {
 
 namespace {
-const QString kDefaultListen = QStringLiteral("127.0.0.1:211");
+
+constexpr quint16 kDefaultPort = 211;
+
+// 127.0.0.1 and the port of the profile's first server, as the clients of this machine use it.
+QString defaultListen()
+{
+    const Variant servers = TQuorvelIniC().ServerList();
+    const qint64 port = servers.isArray() && servers.dimensions() == 2 ? servers.at(1, servers.low(2)).toInt() : 0;
+    return QStringLiteral("127.0.0.1:%1").arg(port > 0 && port <= 65535 ? quint16(port) : kDefaultPort);
 }
+
+} // namespace
 
 int serve(const CommandLine &line)
 {
-    const auto listen = HostPort::parse(line.option(QStringLiteral("--listen"), kDefaultListen));
+    const auto listen = HostPort::parse(line.option(QStringLiteral("--listen"), defaultListen()));
     const QHostAddress address(listen ? listen->host : QString());
     if (!listen || address.isNull())
         return fail(kExitUsage, QStringLiteral("--listen must be an address and a port, as 127.0.0.1:211"));

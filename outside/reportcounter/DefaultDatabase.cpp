@@ -1,9 +1,8 @@
 #include "DefaultDatabase.h"
 
-#include "platform/system/Registry.h"
+#include "support/QuorvelIniS.h"
 
 #include <QDir>
-#include <QSettings>
 
 namespace ravlinc::reportcounter {
 
@@ -11,40 +10,40 @@ namespace {
 
 const QString kDefaultFile = QStringLiteral("company.db");
 
-QString serverProfilePath()
+// Columns of the main database's row in the server profile's DBSettings.
+enum MainDatabaseColumn { kUserName = 1, kPassword = 2, kType = 3, kName = 4, kServerName = 5 };
+
+std::optional<DatabaseSpec> postgresqlFrom(const Variant &settings)
 {
-    const QString serverPath = Registry::system().text(
-        QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\XQT\\Quorvel"), QStringLiteral("ServerPath"));
-    if (serverPath.isEmpty())
-        return {};
-    return QDir(QDir::fromNativeSeparators(serverPath)).filePath(QStringLiteral("QuorvelS.ini"));
+    DatabaseSpec spec;
+    spec.kind = DatabaseSpec::Kind::Postgresql;
+    const QStringList server = settings.at(0, kServerName).toString().trimmed().split(QLatin1Char(':'));
+    spec.host = server.value(0).isEmpty() ? QStringLiteral("127.0.0.1") : server.value(0);
+    spec.port = server.value(1, QStringLiteral("5432")).toInt();
+    spec.name = settings.at(0, kName).toString().trimmed();
+    spec.user = settings.at(0, kUserName).toString().trimmed();
+    spec.password = settings.at(0, kPassword).toString();
+    if (spec.name.isEmpty())
+        return std::nullopt;
+    return spec;
 }
 
-// The main database of the server profile ("DBE Setting"), when the profile names one.
+// The main database of the server profile ("DBE Setting"), when it names one we can open.
 std::optional<DatabaseSpec> profileDatabase()
 {
-    const QString path = serverProfilePath();
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    const TQuorvelIniS profile;
+    const Variant settings = profile.DBSettings();
+    if (profile.ServerPath().isEmpty() || !settings.isArray() || settings.dimensions() != 2)
         return std::nullopt;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("DBE Setting"));
-    const QString type = ini.value(QStringLiteral("MainDBType")).toString().trimmed().toUpper();
-    const QString name = ini.value(QStringLiteral("MainDBName")).toString().trimmed();
+    const QString type = settings.at(0, kType).toString().trimmed().toUpper();
+    if (type == QLatin1StringView("POSTGRESQL"))
+        return postgresqlFrom(settings);
+    const QString name = settings.at(0, kName).toString().trimmed();
+    if (type != QLatin1StringView("SQLITE") || name.isEmpty())
+        return std::nullopt;
     DatabaseSpec spec;
-    if (type == QLatin1StringView("POSTGRESQL")) {
-        spec.kind = DatabaseSpec::Kind::Postgresql;
-        const QStringList server = ini.value(QStringLiteral("MainServerName")).toString().trimmed().split(QLatin1Char(':'));
-        spec.host = server.value(0, QStringLiteral("127.0.0.1"));
-        spec.port = server.value(1, QStringLiteral("5432")).toInt();
-        spec.user = ini.value(QStringLiteral("MainUserName")).toString().trimmed();
-        spec.name = name;
-        return spec.name.isEmpty() || spec.host.isEmpty() ? std::nullopt : std::optional(spec);
-    }
-    if (type == QLatin1StringView("SQLITE") && !name.isEmpty()) {
-        spec.path = QDir(dataFolder()).filePath(name);
-        return spec;
-    }
-    return std::nullopt;
+    spec.path = QDir(dataFolder()).filePath(name);
+    return spec;
 }
 
 } // namespace
