@@ -6,6 +6,7 @@
 #include "outside/reportcounter/SchemeTable.h"
 #include "outside/reportcounter/ServerDatabase.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cstdio>
@@ -22,12 +23,23 @@ int print(const QJsonDocument &document)
     return 0;
 }
 
+// Prints the list, or says why it could not be read.
+template <typename Table>
+int printList(const CommandLine &line)
+{
+    const auto database = openDatabase(line);
+    if (!database)
+        return kExitFailed;
+    QString error;
+    const QJsonArray rows = Table(*database).list(&error);
+    return error.isEmpty() ? print(QJsonDocument(rows)) : fail(kExitFailed, error);
+}
+
 } // namespace
 
 int listJobs(const CommandLine &line)
 {
-    const auto database = openDatabase(line);
-    return database ? print(QJsonDocument(JobTable(*database).list())) : kExitFailed;
+    return printList<JobTable>(line);
 }
 
 int showJob(const CommandLine &line)
@@ -45,8 +57,7 @@ int showJob(const CommandLine &line)
 
 int listSchemes(const CommandLine &line)
 {
-    const auto database = openDatabase(line);
-    return database ? print(QJsonDocument(SchemeTable(*database).list())) : kExitFailed;
+    return printList<SchemeTable>(line);
 }
 
 } // namespace ravlinc::appserver

@@ -18,6 +18,9 @@ QString peerText(const QTcpSocket &socket)
     return QStringLiteral("%1:%2").arg(socket.peerAddress().toString()).arg(socket.peerPort());
 }
 
+// A client that sends calls but does not read their answers is cut off at this backlog.
+constexpr qint64 kMaxUnreadAnswerBytes = 64 * 1024 * 1024;
+
 QString describe(const Message &request)
 {
     if (request.op == Message::Op::Call)
@@ -118,6 +121,10 @@ void ServerSession::sendNow(const Message &answer)
         m_socket->write(wire::frame(wire::encodeMessage(answer)));
     } catch (const wire::WireError &e) {
         m_socket->write(wire::frame(wire::encodeMessage(Message::error(answer.id, QString::fromUtf8(e.what())))));
+    }
+    if (m_socket->bytesToWrite() > kMaxUnreadAnswerBytes) {
+        logCall(m_peer, QStringLiteral("(connection)"), QStringLiteral("closed: the client does not read its answers"), 0);
+        m_socket->abort();
     }
 }
 

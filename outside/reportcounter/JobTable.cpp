@@ -148,11 +148,11 @@ QString JobTable::addStatus(const QString &reference, const QString &message, do
     });
 }
 
-QJsonArray JobTable::list()
+QJsonArray JobTable::list(QString *error)
 {
     QSqlQuery query(m_database.db());
     QJsonArray jobs;
-    execSql(query, QStringLiteral("SELECT %1 FROM RC_JOB ORDER BY RECEIVED, JOB_REF").arg(kSummaryColumns));
+    *error = execSql(query, QStringLiteral("SELECT %1 FROM RC_JOB ORDER BY RECEIVED, JOB_REF").arg(kSummaryColumns));
     while (query.next())
         jobs.append(rowJson(query.record()));
     return jobs;

@@ -27,7 +27,8 @@ public:
     // Appends to the job's status history; an error text for an unknown job.
     QString addStatus(const QString &reference, const QString &message, double moment);
 
-    QJsonArray list();
+    // Every job's summary; an error text in `error` when the table cannot be read.
+    QJsonArray list(QString *error);
     std::optional<QJsonObject> show(const QString &reference);
 
 private:

@@ -110,11 +110,11 @@ wire::DataPacket SchemeTable::rows(const QString &creator, const QString &progra
     return packet;
 }
 
-QJsonArray SchemeTable::list()
+QJsonArray SchemeTable::list(QString *error)
 {
     QSqlQuery query(m_database.db());
     QJsonArray schemes;
-    execSql(query, QStringLiteral("SELECT %1 FROM CONSAVE ORDER BY PROGRAMME, CREATOR, NCONDITION").arg(kColumns));
+    *error = execSql(query, QStringLiteral("SELECT %1 FROM CONSAVE ORDER BY PROGRAMME, CREATOR, NCONDITION").arg(kColumns));
     while (query.next()) {
         QJsonObject scheme;
         for (int c = 0; c < kFields.size(); ++c)

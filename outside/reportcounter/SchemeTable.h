@@ -29,7 +29,8 @@ public:
 
     // One user's schemes of one report, in the provider's field layout; empty user: none.
     wire::DataPacket rows(const QString &creator, const QString &programme, QString *error);
-    QJsonArray list();
+    // Every scheme; an error text in `error` when the table cannot be read.
+    QJsonArray list(QString *error);
 
 private:
     ServerDatabase &m_database;
