@@ -1,5 +1,7 @@
 #include "support/DateText.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 using namespace ravlinc;
@@ -88,4 +90,19 @@ TEST(DateText, WhatIsWrittenReadsBack)
 {
     for (int type = 1; type <= 5; ++type)
         EXPECT_EQ(ParseDateByType(FormatDateByType(type, "/", march15), type, "/"), march15) << type;
+}
+
+TEST(DateText, ArbitraryTextsGiveADateOfYears1To9999OrNone)
+{
+    const QString alphabet = QStringLiteral("0123456789/-. +x\x03") + QChar(0x4e00);
+    QRandomGenerator random(7);
+    for (int i = 0; i < 2000; ++i) {
+        QString text;
+        for (int n = int(random.bounded(16)); n > 0; --n)
+            text += alphabet[int(random.bounded(alphabet.size()))];
+        const OptionalDate date = ParseDateByType(text, int(random.bounded(7)), QStringLiteral("/"));
+        if (date) {
+            EXPECT_TRUE(date->ok() && int(date->year()) >= 1 && int(date->year()) <= 9999) << text.toStdString();
+        }
+    }
 }

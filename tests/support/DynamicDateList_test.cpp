@@ -1,5 +1,7 @@
 #include "support/DynamicDateList.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 using namespace ravlinc;
@@ -135,4 +137,20 @@ TEST_F(ApplyDynamicDatesTest, MalformedJobValuesAreFailures)
     EXPECT_FALSE(ApplyDynamicDates(Variant::list({Variant(), values, Variant(), Variant("x")}), "20240315").ok());
     EXPECT_FALSE(ApplyDynamicDates(Variant::list({Variant(), values}), "20240315").ok());
     EXPECT_FALSE(ApplyDynamicDates(Variant(), "20240315").ok());
+}
+
+TEST_F(ApplyDynamicDatesTest, ArbitraryEntriesAreAppliedOrRefusedWithAReason)
+{
+    const char *pieces[] = {"0", "1", "Y", "N", "D", "M", "-1", "2", "99", "-999", "x", "", "2147483648", "sp01"};
+    QRandomGenerator random(11);
+    for (int i = 0; i < 2000; ++i) {
+        QStringList fields;
+        for (int n = int(random.bounded(16)); n > 0; --n)
+            fields << QString::fromUtf8(pieces[random.bounded(int(std::size(pieces)))]);
+        const DynamicDatesResult result = apply({fields.join(QChar(3))});
+        EXPECT_EQ(result.ok(), result.failure.isEmpty());
+        if (result.ok()) {
+            EXPECT_EQ(result.conditionValues.count(), values.count());
+        }
+    }
 }
