@@ -1,0 +1,44 @@
+#pragma once
+// A connection of its own to the company database. Rows come back as values: texts, whole
+// numbers and decimals; a NULL column reads as the empty text.
+
+#include <ravlinc/Variant.h>
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+namespace ravlinc::workcenter {
+
+using Row = VariantList;
+using Rows = QVector<Row>;
+
+struct QueryResult {
+    Rows rows;
+    QString error; // empty on success
+    bool ok() const { return error.isEmpty(); }
+};
+
+class CompanyDatabase {
+public:
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Answers nullptr and sets `error` when the file cannot be opened.
+    static std::unique_ptr<CompanyDatabase> open(const QString &path, Access access, QString *error);
+    ~CompanyDatabase();
+    CompanyDatabase(const CompanyDatabase &) = delete;
+    CompanyDatabase &operator=(const CompanyDatabase &) = delete;
+
+    // At most `rowCap` rows (all when rowCap < 0).
+    QueryResult select(const QString &sql, const QVariantList &binds, int rowCap = -1) const;
+    // A statement that changes data; the empty text or the reason it failed.
+    QString execute(const QString &sql, const QVariantList &binds);
+
+private:
+    explicit CompanyDatabase(QString connectionName);
+    QString m_connectionName;
+};
+
+} // namespace ravlinc::workcenter

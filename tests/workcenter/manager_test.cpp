@@ -1,0 +1,76 @@
+#include "WorkCenterFixture.h"
+
+#include "outside/workcenter/HelpPages.h"
+#include "outside/workcenter/WorkCenterFactory.h"
+
+#include "platform/system/ClassRegistry.h"
+#include "platform/system/Library.h"
+
+namespace ravlinc::workcenter::test {
+namespace {
+
+class Manager : public WorkCenterFixture {};
+
+TEST_F(Manager, AnswersItsPropertiesAndYieldsItsServices)
+{
+    EXPECT_EQ(manager->get(QStringLiteral("ProductID")).type(), Variant::Type::Int);
+    EXPECT_NO_THROW(manager->get(QStringLiteral("versiontype")));
+    for (const char *name : {"Com_Counter", "Com_Validator", "Com_F2Window", "Com_VarManager", "Com_Phrase"})
+        EXPECT_TRUE(manager->get(QLatin1String(name)).object()) << name;
+    EXPECT_EQ(manager->get(QStringLiteral("Com_Counter")).object(), manager->get(QStringLiteral("COM_COUNTER")).object());
+    EXPECT_TRUE(manager->call(QStringLiteral("Connect")).toBool());
+}
+
+TEST_F(Manager, GetFileListAnswersAManifestInTagForm)
+{
+    EXPECT_EQ(manager->call(QStringLiteral("GetFileList"), {Variant::list({"ravlins.dll"})}).toString(),
+              QStringLiteral("<Modify>20261201120000</Modify><Path>\\\\demo-server\\update\\ravlins.zip</Path>"));
+    EXPECT_EQ(manager->call(QStringLiteral("GetFileList"), {Variant::list({"unknown.dll"})}).toString(), QString());
+}
+
+TEST_F(Manager, CallHelpOpensThePageOfTheTopic)
+{
+    QList<QUrl> opened;
+    setHelpOpener([&opened](const QUrl &url) { opened << url; });
+    manager->call(QStringLiteral("CallHelp"), {Variant::list({"RAV", "12170000"})});
+    setHelpOpener({});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().toLocalFile().endsWith(QLatin1String("help/RAV/12170000.htm")));
+}
+
+TEST_F(Manager, AnOperationItDoesNotHaveRaises)
+{
+    EXPECT_THROW(manager->call(QStringLiteral("NoSuchOperation")), AutomationError);
+}
+
+TEST(WorkCenterModule, TheModuleFileMakesTheHostObjectByClassName)
+{
+    QTemporaryDir dir;
+    qputenv("RAVLINC_COMPANY_DATABASE", dir.filePath(QStringLiteral("company.db")).toUtf8());
+    Library module;
+    ASSERT_TRUE(module.load(QStringLiteral("VantorWorkCenter.dll"), {QStringLiteral(RAVLINC_LIB_DIR)}))
+        << module.errorString().toStdString();
+    auto create = module.resolveAs<CreateObjectFn>(kCreateObjectExport);
+    ASSERT_TRUE(create);
+    EXPECT_EQ(create("Other.Class"), nullptr);
+    std::unique_ptr<AutomationObject> host(create("vantorworkcenter.manager"));
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->call(QStringLiteral("GetMessage"), {"E", "000037"}).toString().isEmpty(), false);
+    host.reset();
+    qunsetenv("RAVLINC_COMPANY_DATABASE");
+}
+
+TEST(WorkCenterModule, TheFactoryRegistersTheClassInProcess)
+{
+    QTemporaryDir dir;
+    qputenv("RAVLINC_COMPANY_DATABASE", dir.filePath(QStringLiteral("company.db")).toUtf8());
+    registerWorkCenterFactory();
+    const AutomationPtr host = CreateOleObject(QStringLiteral("VantorWorkCenter.Manager"));
+    ClassRegistry::unregisterFactory(QStringLiteral("VantorWorkCenter.Manager"));
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(host->get(QStringLiteral("Com_Validator")).object());
+    qunsetenv("RAVLINC_COMPANY_DATABASE");
+}
+
+} // namespace
+} // namespace ravlinc::workcenter::test
