@@ -3,6 +3,8 @@
 #include "DynamicDateEntry.h"
 #include "YmdText.h"
 
+#include <stdexcept>
+
 namespace ravlinc {
 
 namespace {
