@@ -1,0 +1,49 @@
+#pragma once
+// TComboBox: Items, ItemIndex and Text in five styles: drop-down (editable), simple (editable),
+// drop-down list, and the two owner-drawn list styles (shown as lists here).
+
+#include "platform/widgets/Control.h"
+#include "platform/widgets/Strings.h"
+
+#include <QComboBox>
+
+namespace ravlinc {
+
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+
+class TComboBox : public QComboBox, public TControl {
+    Q_OBJECT
+    RAVLINC_CLASS
+    RAVLINC_WIDGET
+public:
+    explicit TComboBox(TComponent *owner = nullptr);
+
+    int Style() const { return m_style; }
+    void SetStyle(int style);
+    TStrings *Items() const { return &m_items; }
+    int ItemIndex() const { return currentIndex(); }
+    void SetItemIndex(int index);
+    QString Text() const { return currentText(); }
+    void SetText(const QString &text);
+    int DropDownCount() const { return maxVisibleItems(); }
+    void SetDropDownCount(int count) { setMaxVisibleItems(count); }
+    bool Sorted() const { return m_sorted; }
+    void SetSorted(bool sorted);
+    QString ImeName() const { return m_imeName; }
+    void SetImeName(const QString &name) { m_imeName = name; }
+
+protected:
+    TColor defaultColor() const override { return colors::clWindow; }
+    QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void setItems(const QStringList &items);
+
+    mutable TStrings m_items;
+    int m_style = csDropDown;
+    bool m_sorted = false;
+    QString m_imeName;
+};
+
+} // namespace ravlinc

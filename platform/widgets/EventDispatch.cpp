@@ -1,0 +1,55 @@
+#include "platform/widgets/EventDispatch.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace ravlinc {
+
+namespace {
+
+Q_LOGGING_CATEGORY(eventsLog, "ravlinc.events")
+
+void showErrorDialog(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+EventDispatch::Reporter &currentReporter()
+{
+    static EventDispatch::Reporter reporter = showErrorDialog;
+    return reporter;
+}
+
+} // namespace
+
+bool EventDispatch::run(const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception &e) {
+        report(QString::fromUtf8(e.what()));
+    } catch (...) {
+        report(QStringLiteral("Unknown exception"));
+    }
+    return false;
+}
+
+EventDispatch::Reporter EventDispatch::setReporter(Reporter reporter)
+{
+    return std::exchange(currentReporter(), std::move(reporter));
+}
+
+void EventDispatch::report(const QString &message)
+{
+    qCWarning(eventsLog).noquote() << "exception in event handler:" << message;
+    if (currentReporter())
+        currentReporter()(message);
+}
+
+} // namespace ravlinc

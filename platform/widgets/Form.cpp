@@ -1,0 +1,420 @@
+#include "platform/widgets/Form.h"
+
+#include "platform/forms/FormReader.h"
+#include "platform/widgets/EventDispatch.h"
+#include "platform/widgets/HostCallScope.h"
+#include "platform/widgets/KeyDispatch.h"
+#include "platform/widgets/LoadingScope.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+namespace ravlinc {
+
+namespace {
+
+const QStringList positionNames{QStringLiteral("poDesigned"), QStringLiteral("poDefault"),
+                                QStringLiteral("poDefaultPosOnly"), QStringLiteral("poDefaultSizeOnly"),
+                                QStringLiteral("poScreenCenter"), QStringLiteral("poDesktopCenter"),
+                                QStringLiteral("poMainFormCenter"), QStringLiteral("poOwnerFormCenter")};
+const QStringList borderStyleNames{QStringLiteral("bsNone"), QStringLiteral("bsSingle"), QStringLiteral("bsSizeable"),
+                                   QStringLiteral("bsDialog"), QStringLiteral("bsToolWindow"),
+                                   QStringLiteral("bsSizeToolWin")};
+const QStringList windowStateNames{QStringLiteral("wsNormal"), QStringLiteral("wsMinimized"),
+                                   QStringLiteral("wsMaximized")};
+
+// The control and its containers up to, not including, the form; innermost first.
+QVector<TControl *> focusChain(TControl *control)
+{
+    QVector<TControl *> chain;
+    for (TControl *c = control; c && !dynamic_cast<TForm *>(c); c = c->Parent())
+        chain << c;
+    return chain;
+}
+
+void collectTabOrder(const TControl *parent, QVector<TControl *> &list)
+{
+    for (TControl *child : parent->tabChildren()) {
+        list << child;
+        collectTabOrder(child, list);
+    }
+}
+
+void collectControls(const TControl *parent, QVector<TControl *> &list)
+{
+    for (TControl *child : parent->controls()) {
+        list << child;
+        collectControls(child, list);
+    }
+}
+
+} // namespace
+
+const ClassInfo &TForm::staticClassInfo()
+{
+    static const ClassInfo scrolling(QStringLiteral("TScrollingWinControl"), &TControl::winControlInfo());
+    static const ClassInfo custom(QStringLiteral("TCustomForm"), &scrolling);
+    static const ClassInfo info(
+        QStringLiteral("TForm"), &custom,
+        {prop::member(QStringLiteral("ActiveControl"), PropertyKind::Object, &TForm::activeControlObject,
+                      &TForm::setActiveControlObject),
+         prop::enumeration(QStringLiteral("BorderStyle"), borderStyleNames, &TForm::BorderStyle, &TForm::SetBorderStyle),
+         prop::string(QStringLiteral("Caption"), &TForm::Caption, &TForm::SetCaption),
+         prop::integer(QStringLiteral("ClientHeight"), &TForm::ClientHeight, &TForm::SetClientHeight),
+         prop::integer(QStringLiteral("ClientWidth"), &TForm::ClientWidth, &TForm::SetClientWidth),
+         TControl::colorProperty(), TControl::fontProperty(),
+         prop::boolean(QStringLiteral("KeyPreview"), &TForm::KeyPreview, &TForm::SetKeyPreview),
+         prop::integer(QStringLiteral("ModalResult"), &TForm::ModalResult, &TForm::SetModalResult),
+         prop::enumeration(QStringLiteral("Position"), positionNames, &TForm::Position, &TForm::SetPosition),
+         prop::enumeration(QStringLiteral("WindowState"), windowStateNames, &TForm::WindowState, &TForm::SetWindowState),
+         prop::event(QStringLiteral("OnActivate")), prop::event(QStringLiteral("OnClose")),
+         prop::event(QStringLiteral("OnCloseQuery")), prop::event(QStringLiteral("OnCreate")),
+         prop::event(QStringLiteral("OnDestroy")), prop::event(QStringLiteral("OnHide")),
+         prop::event(QStringLiteral("OnResize")), prop::event(QStringLiteral("OnShow"))});
+    return info;
+}
+
+TForm::TForm(TComponent *owner) : QWidget(nullptr), TControl(owner)
+{
+    KeyDispatch::install();
+    resize(400, 191);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+TForm::~TForm()
+{
+    if (!m_destroyed)
+        m_destroyed = true;  // freed without Free(): OnDestroy cannot run safely any more
+}
+
+void TForm::build()
+{
+    {
+        LoadingScope loading(*this);
+        FormReader::readResources(*this);
+    }
+    fire(u"OnCreate");
+}
+
+void TForm::SetBorderStyle(int style)
+{
+    m_borderStyle = style;
+    Qt::WindowFlags flags = Qt::Window;
+    if (style == bsNone)
+        flags |= Qt::FramelessWindowHint;
+    else if (style == bsDialog || style == bsSingle)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    else if (style == bsToolWindow || style == bsSizeToolWin)
+        flags = Qt::Tool;
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown)
+        show();
+}
+
+int TForm::WindowState() const
+{
+    if (isMinimized())
+        return wsMinimized;
+    return isMaximized() ? wsMaximized : wsNormal;
+}
+
+void TForm::SetWindowState(int state)
+{
+    const Qt::WindowStates states[] = {Qt::WindowNoState, Qt::WindowMinimized, Qt::WindowMaximized};
+    if (state >= wsNormal && state <= wsMaximized)
+        setWindowState(states[state]);
+}
+
+void TForm::setActive(TControl *control)
+{
+    m_active = control;
+    if (control)
+        control->FreeNotification(this);
+}
+
+void TForm::SetActiveControl(TControl *control)
+{
+    if (control && (control->ParentForm() != this || !control->IsWindowed()))
+        return;
+    if (control && isVisible() && control->CanFocus())
+        control->SetFocus();
+    else if (!isVisible())
+        setActive(control);
+}
+
+TControl *TForm::FindNextControl(TControl *current, bool forward, bool checkTabStop) const
+{
+    QVector<TControl *> list;
+    collectTabOrder(this, list);
+    if (list.isEmpty())
+        return nullptr;
+    const int n = int(list.size());
+    int start = int(list.indexOf(current));
+    if (start < 0)
+        start = forward ? n - 1 : 0;
+    for (int step = 1; step <= n; ++step) {
+        TControl *candidate = list[((start + (forward ? step : -step)) % n + n) % n];
+        if (candidate != current && candidate->CanFocus() && (!checkTabStop || candidate->TabStop()))
+            return candidate;
+    }
+    return nullptr;
+}
+
+void TForm::SelectNext(TControl *current, bool forward, bool checkTabStop)
+{
+    if (TControl *next = FindNextControl(current, forward, checkTabStop))
+        next->SetFocus();
+}
+
+bool TForm::focusNextPrevChild(bool next)
+{
+    SelectNext(m_active, next, true);
+    return true;
+}
+
+void TForm::focusArrived(QWidget *widget)
+{
+    TControl *next = TControl::of(widget);
+    while (next && !next->IsWindowed())
+        next = next->Parent();
+    if (!next || next == this)
+        return;
+    if (m_changingFocus) {
+        m_redirected = next;
+        return;
+    }
+    if (next != m_active)
+        moveFocus(m_active, next);
+}
+
+void TForm::moveFocus(TControl *previous, TControl *next)
+{
+    setActive(next);
+    TControl *redirected = nullptr;
+    {
+        QScopedValueRollback busy(m_changingFocus, true);
+        m_redirected = nullptr;
+        if (!runExits(previous, next)) {
+            // An exit handler moved the focus (back): the move is cancelled.
+            TControl *target = m_redirected;
+            setActive(target);
+            if (target != previous)
+                runEnters(previous, target);
+            return;
+        }
+        runEnters(previous, next);
+        redirected = std::exchange(m_redirected, nullptr);
+    }
+    if (redirected && redirected != m_active)
+        moveFocus(m_active, redirected);
+}
+
+bool TForm::runExits(TControl *previous, TControl *next)
+{
+    const QVector<TControl *> staying = focusChain(next);
+    for (TControl *c : focusChain(previous)) {
+        if (staying.contains(c))
+            break;
+        c->fire(u"OnExit");
+        if (m_redirected && m_redirected != next)
+            return false;
+        m_redirected = nullptr;
+    }
+    return true;
+}
+
+void TForm::runEnters(TControl *previous, TControl *next)
+{
+    const QVector<TControl *> leaving = focusChain(previous);
+    QVector<TControl *> entering;
+    for (TControl *c : focusChain(next)) {
+        if (leaving.contains(c))
+            break;
+        entering.prepend(c);
+    }
+    for (TControl *c : entering)
+        c->fire(u"OnEnter");
+}
+
+bool TForm::handleDialogKey(int virtualKey, TControl *focused)
+{
+    if (focused && focused->TakesKey(virtualKey))
+        return false;
+    if (focused && focused != this && focused->DialogKey(virtualKey, true))
+        return true;
+    QVector<TControl *> all;
+    collectControls(this, all);
+    for (TControl *c : all)
+        if (c != focused && c->DialogKey(virtualKey, false))
+            return true;
+    return false;
+}
+
+void TForm::SetModalResult(int result)
+{
+    m_modalResult = result;
+    if (m_modalLoop && result != mrNone)
+        m_modalLoop->exit();
+}
+
+int TForm::ShowModal()
+{
+    if (m_modalLoop)
+        return mrNone;
+    m_modalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    Show();
+    for (;;) {
+        if (m_modalResult == mrNone)
+            loop.exec();
+        if (closeAction() != caNone)
+            break;
+        m_modalResult = mrNone;
+    }
+    m_modalLoop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return m_modalResult;
+}
+
+void TForm::Show()
+{
+    show();
+    BringToFront();
+}
+
+int TForm::closeAction()
+{
+    EventArgs args;
+    args.action = caHide;
+    fire(u"OnClose", args);
+    return args.action;
+}
+
+void TForm::Close()
+{
+    if (m_modalLoop) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    EventArgs query;
+    fire(u"OnCloseQuery", query);
+    if (!query.allow)
+        return;
+    switch (closeAction()) {
+    case caHide:
+        hide();
+        break;
+    case caMinimize:
+        showMinimized();
+        break;
+    case caFree:
+        hide();
+        Release();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm::PostClose()
+{
+    HostCallScope::post(this, [this] { Close(); });
+}
+
+void TForm::Release()
+{
+    HostCallScope::post(this, [this] { Free(); });
+}
+
+void TForm::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm::setMessageHandler(int msg, MessageHandler handler)
+{
+    m_messageHandlers.insert(msg, std::move(handler));
+}
+
+void TForm::BeforeDestruction()
+{
+    if (std::exchange(m_destroyed, true))
+        return;
+    fire(u"OnDestroy");
+}
+
+void TForm::Notification(TComponent *removed)
+{
+    if (removed == m_active)
+        m_active = nullptr;
+    if (removed == m_redirected)
+        m_redirected = nullptr;
+}
+
+bool TForm::event(QEvent *event)
+{
+    if (event->type() == WindowMessageEvent::eventType()) {
+        WindowMessage &message = static_cast<WindowMessageEvent *>(event)->message();
+        const auto handler = m_messageHandlers.constFind(message.msg);
+        if (handler != m_messageHandlers.constEnd())
+            EventDispatch::run([&] { (*handler)(message); });
+        return true;
+    }
+    if (event->type() == QEvent::Resize)
+        fire(u"OnResize");
+    if (event->type() == QEvent::WindowActivate)
+        fire(u"OnActivate");
+    return QWidget::event(event);
+}
+
+void TForm::placeOnScreen()
+{
+    if (m_placed || m_position == poDesigned)
+        return;
+    m_placed = true;
+    QRect area = screen() ? screen()->availableGeometry() : QRect();
+    if (m_position == poOwnerFormCenter || m_position == poMainFormCenter)
+        if (auto *owner = dynamic_cast<TControl *>(Owner()))
+            area = owner->widget()->window()->frameGeometry();
+    if (!area.isEmpty())
+        move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    placeOnScreen();
+    fire(u"OnShow");
+    TControl *first = m_active ? m_active : FindNextControl(nullptr);
+    if (first && first->CanFocus())
+        first->SetFocus();
+}
+
+void TForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    if (m_modalLoop && m_modalResult == mrNone)
+        SetModalResult(mrCancel);
+    fire(u"OnHide");
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    Close();
+}
+
+} // namespace ravlinc

@@ -1,0 +1,143 @@
+#include "platform/widgets/ListItems.h"
+
+#include "platform/widgets/ListView.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+
+namespace ravlinc {
+
+const ClassInfo &TListColumn::staticClassInfo()
+{
+    static const ClassInfo item(QStringLiteral("TCollectionItem"), &TPersistent::staticClassInfo());
+    static const ClassInfo info(
+        QStringLiteral("TListColumn"), &item,
+        {prop::enumeration(QStringLiteral("Alignment"), alignmentNames(), &TListColumn::Alignment, &TListColumn::SetAlignment),
+         prop::string(QStringLiteral("Caption"), &TListColumn::Caption, &TListColumn::SetCaption),
+         prop::integer(QStringLiteral("Width"), &TListColumn::Width, &TListColumn::SetWidth)});
+    return info;
+}
+
+QString TListColumn::Caption() const
+{
+    return m_view->model()->headerData(m_index, Qt::Horizontal).toString();
+}
+
+void TListColumn::SetCaption(const QString &caption)
+{
+    m_view->model()->setHeaderData(m_index, Qt::Horizontal, caption);
+}
+
+int TListColumn::Width() const
+{
+    return m_view->model()->headerData(m_index, Qt::Horizontal, Qt::SizeHintRole).toSize().width();
+}
+
+void TListColumn::SetWidth(int width)
+{
+    m_view->model()->setHeaderData(m_index, Qt::Horizontal, QSize(width, 0), Qt::SizeHintRole);
+    m_view->refreshItem(nullptr);
+}
+
+int TListColumn::Alignment() const
+{
+    return m_view->model()->headerData(m_index, Qt::Horizontal, Qt::UserRole).toInt();
+}
+
+void TListColumn::SetAlignment(int alignment)
+{
+    m_view->model()->setHeaderData(m_index, Qt::Horizontal, alignment, Qt::UserRole);
+    m_view->model()->setHeaderData(m_index, Qt::Horizontal, int(horizontalAlignment(alignment) | Qt::AlignVCenter),
+                                   Qt::TextAlignmentRole);
+    m_view->refreshItem(nullptr);
+}
+
+const ClassInfo &TListItem::staticClassInfo()
+{
+    static const ClassInfo info(
+        QStringLiteral("TListItem"), &TPersistent::staticClassInfo(),
+        {prop::string(QStringLiteral("Caption"), &TListItem::Caption, &TListItem::SetCaption),
+         prop::integer(QStringLiteral("ImageIndex"), &TListItem::ImageIndex, &TListItem::SetImageIndex),
+         prop::object(QStringLiteral("SubItems"), &TListItem::SubItems)});
+    return info;
+}
+
+TListItem::TListItem(TListView *view)
+    : m_view(view),
+      m_subItems(
+          [this] {
+              QStringList texts;
+              for (int c = 1; c < m_view->model()->columnCount(); ++c)
+                  if (QStandardItem *cell = m_view->cell(this, c); cell && cell->data(Qt::UserRole).toBool())
+                      texts << cell->text();
+              return texts;
+          },
+          [this](const QStringList &texts) {
+              const int row = m_view->indexOf(this);
+              if (m_view->model()->columnCount() < texts.size() + 1)
+                  m_view->model()->setColumnCount(int(texts.size()) + 1);
+              for (int c = 1; c < m_view->model()->columnCount(); ++c) {
+                  auto *cell = new QStandardItem(texts.value(c - 1));
+                  cell->setEditable(false);
+                  cell->setData(c <= texts.size(), Qt::UserRole);
+                  m_view->model()->setItem(row, c, cell);
+              }
+              m_view->refreshItem(this);
+          })
+{
+}
+
+QString TListItem::Caption() const
+{
+    const QStandardItem *cell = m_view->cell(this, 0);
+    return cell ? cell->text() : QString();
+}
+
+void TListItem::SetCaption(const QString &caption)
+{
+    m_view->setCaption(this, caption);
+}
+
+void TListItem::SetImageIndex(int index)
+{
+    m_imageIndex = index;
+    m_view->refreshItem(this);
+}
+
+int TListItem::Index() const
+{
+    return m_view->indexOf(this);
+}
+
+bool TListItem::Selected() const
+{
+    const QStandardItem *cell = m_view->cell(this, 0);
+    return cell && m_view->currentView()->selectionModel()->isRowSelected(cell->row(), QModelIndex());
+}
+
+void TListItem::SetSelected(bool selected)
+{
+    if (const QStandardItem *cell = m_view->cell(this, 0))
+        m_view->currentView()->selectionModel()->select(
+            cell->index(), (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
+                               | QItemSelectionModel::Rows);
+}
+
+bool TListItem::Focused() const
+{
+    return m_view->ItemFocused() == this;
+}
+
+void TListItem::SetFocused(bool focused)
+{
+    m_view->SetItemFocused(focused ? this : nullptr);
+}
+
+void TListItem::EditCaption()
+{
+    m_view->editItem(this);
+}
+
+} // namespace ravlinc

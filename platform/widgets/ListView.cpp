@@ -1,0 +1,352 @@
+#include "platform/widgets/ListView.h"
+
+#include "platform/widgets/ImageList.h"
+
+#include <QCollator>
+#include <QHeaderView>
+#include <QListView>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <algorithm>
+#include <numeric>
+
+namespace ravlinc {
+
+namespace {
+
+const QStringList viewStyleNames{QStringLiteral("vsIcon"), QStringLiteral("vsSmallIcon"), QStringLiteral("vsList"),
+                                 QStringLiteral("vsReport")};
+
+} // namespace
+
+const ClassInfo &TListView::staticClassInfo()
+{
+    static const ClassInfo custom(QStringLiteral("TCustomListView"), &TControl::winControlInfo());
+    static const ClassInfo info(
+        QStringLiteral("TListView"), &custom,
+        {TControl::colorProperty(), TControl::fontProperty(),
+         prop::member(QStringLiteral("LargeImages"), PropertyKind::Object, &TListView::largeImagesObject,
+                      &TListView::setLargeImagesObject),
+         prop::boolean(QStringLiteral("MultiSelect"), &TListView::MultiSelect, &TListView::SetMultiSelect),
+         TControl::parentFontProperty(),
+         prop::boolean(QStringLiteral("ReadOnly"), &TListView::ReadOnly, &TListView::SetReadOnly),
+         prop::boolean(QStringLiteral("RowSelect"), &TListView::RowSelect, &TListView::SetRowSelect),
+         prop::member(QStringLiteral("SmallImages"), PropertyKind::Object, &TListView::smallImagesObject,
+                      &TListView::setSmallImagesObject),
+         prop::enumeration(QStringLiteral("ViewStyle"), viewStyleNames, &TListView::ViewStyle, &TListView::SetViewStyle),
+         prop::event(QStringLiteral("OnColumnClick")), prop::event(QStringLiteral("OnDblClick")),
+         prop::event(QStringLiteral("OnEdited")), prop::event(QStringLiteral("OnSelectItem"))});
+    return info;
+}
+
+TListView::TListView(TComponent *owner)
+    : TControl(owner), m_model(new QStandardItemModel(this)), m_report(new QTreeView), m_icons(new QListView)
+{
+    initControl(true);
+    resize(250, 150);
+    m_model->setColumnCount(1);
+    m_report->setModel(m_model);
+    m_report->setRootIsDecorated(false);
+    m_report->setUniformRowHeights(true);
+    m_icons->setModel(m_model);
+    m_icons->setSelectionModel(m_report->selectionModel());
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)}) {
+        view->setFocusPolicy(Qt::StrongFocus);
+        view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+        connect(view, &QAbstractItemView::doubleClicked, this, [this] { fire(u"OnDblClick"); });
+        connect(view, &QAbstractItemView::clicked, this, [this] { fire(u"OnClick"); });
+        addWidget(view);
+    }
+    setFocusProxy(m_icons);
+    connect(m_report->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        EventArgs args;
+        args.index = column;
+        fire(u"OnColumnClick", args);
+    });
+    connect(m_report->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                for (const auto &[range, state] : {std::pair{selected, true}, std::pair{deselected, false}})
+                    for (const QModelIndex &index : range.indexes())
+                        if (index.column() == 0) {
+                            EventArgs args;
+                            args.index = index.row();
+                            args.allow = state;
+                            fire(u"OnSelectItem", args);
+                        }
+            });
+    connect(m_model, &QStandardItemModel::itemChanged, this, &TListView::captionEdited);
+    SetViewStyle(vsIcon);
+}
+
+TListView::~TListView() = default;
+
+void TListView::SetViewStyle(int style)
+{
+    m_viewStyle = style;
+    if (style == vsReport) {
+        setCurrentWidget(m_report);
+        setFocusProxy(m_report);
+    } else {
+        m_icons->setViewMode(style == vsIcon ? QListView::IconMode : QListView::ListMode);
+        m_icons->setFlow(style == vsSmallIcon || style == vsIcon ? QListView::LeftToRight : QListView::TopToBottom);
+        m_icons->setWrapping(true);
+        m_icons->setResizeMode(QListView::Adjust);
+        setCurrentWidget(m_icons);
+        setFocusProxy(m_icons);
+    }
+    refreshAll();
+}
+
+void TListView::SetReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    refreshAll();
+}
+
+bool TListView::MultiSelect() const
+{
+    return m_report->selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+void TListView::SetMultiSelect(bool multi)
+{
+    const auto mode = multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection;
+    m_report->setSelectionMode(mode);
+    m_icons->setSelectionMode(mode);
+}
+
+bool TListView::RowSelect() const
+{
+    return m_report->selectionBehavior() == QAbstractItemView::SelectRows;
+}
+
+void TListView::SetRowSelect(bool rowSelect)
+{
+    m_report->setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+TPersistent *TListView::largeImagesObject() const { return m_largeImages; }
+TPersistent *TListView::smallImagesObject() const { return m_smallImages; }
+
+void TListView::setLargeImagesObject(TPersistent *images)
+{
+    SetLargeImages(dynamic_cast<TImageList *>(images));
+}
+
+void TListView::setSmallImagesObject(TPersistent *images)
+{
+    SetSmallImages(dynamic_cast<TImageList *>(images));
+}
+
+void TListView::SetLargeImages(TImageList *images)
+{
+    m_largeImages = images;
+    if (images)
+        images->FreeNotification(this);
+    refreshAll();
+}
+
+void TListView::SetSmallImages(TImageList *images)
+{
+    m_smallImages = images;
+    if (images)
+        images->FreeNotification(this);
+    refreshAll();
+}
+
+void TListView::Notification(TComponent *removed)
+{
+    if (removed == m_largeImages)
+        m_largeImages = nullptr;
+    if (removed == m_smallImages)
+        m_smallImages = nullptr;
+}
+
+int TListView::ColumnCount() const
+{
+    return int(m_columns.size());
+}
+
+TListColumn *TListView::Column(int index) const
+{
+    return index >= 0 && index < ColumnCount() ? m_columns[size_t(index)].get() : nullptr;
+}
+
+TListColumn *TListView::AddColumn(const QString &caption, int width, int alignment)
+{
+    const int index = ColumnCount();
+    if (m_model->columnCount() < index + 1)
+        m_model->setColumnCount(index + 1);
+    m_columns.push_back(std::make_unique<TListColumn>(this, index));
+    TListColumn *column = m_columns.back().get();
+    column->SetCaption(caption);
+    column->SetWidth(width);
+    column->SetAlignment(alignment);
+    return column;
+}
+
+TListItem *TListView::Item(int index) const
+{
+    return index >= 0 && index < ItemCount() ? m_items[size_t(index)].get() : nullptr;
+}
+
+TListItem *TListView::AddItem(const QString &caption)
+{
+    auto *cell = new QStandardItem(caption);
+    m_items.push_back(std::make_unique<TListItem>(this));
+    TListItem *item = m_items.back().get();
+    m_refreshing = true;
+    m_model->appendRow(cell);
+    m_refreshing = false;
+    refreshItem(item);
+    return item;
+}
+
+void TListView::DeleteItem(int index)
+{
+    if (index < 0 || index >= ItemCount())
+        return;
+    m_model->removeRow(index);
+    m_items.erase(m_items.begin() + index);
+}
+
+void TListView::ClearItems()
+{
+    m_model->removeRows(0, m_model->rowCount());
+    m_items.clear();
+}
+
+void TListView::BeginUpdate()
+{
+    if (m_updating++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void TListView::EndUpdate()
+{
+    if (m_updating > 0 && --m_updating == 0)
+        setUpdatesEnabled(true);
+}
+
+TListItem *TListView::Selected() const
+{
+    const QModelIndexList rows = m_report->selectionModel()->selectedRows();
+    int first = INT_MAX;
+    for (const QModelIndex &index : rows)
+        first = qMin(first, index.row());
+    return Item(first);
+}
+
+TListItem *TListView::ItemFocused() const
+{
+    const QModelIndex current = m_report->selectionModel()->currentIndex();
+    return current.isValid() ? Item(current.row()) : nullptr;
+}
+
+void TListView::SetItemFocused(TListItem *item)
+{
+    const QStandardItem *c = item ? cell(item, 0) : nullptr;
+    m_report->selectionModel()->setCurrentIndex(c ? c->index() : QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void TListView::AlphaSort()
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QVector<int> order(ItemCount());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return collator.compare(m_model->item(a)->text(), m_model->item(b)->text()) < 0;
+    });
+    QList<QList<QStandardItem *>> rows;
+    for (int row = m_model->rowCount() - 1; row >= 0; --row)
+        rows.prepend(m_model->takeRow(row));
+    std::vector<std::unique_ptr<TListItem>> items;
+    for (int from : order) {
+        m_model->appendRow(rows[from]);
+        items.push_back(std::move(m_items[size_t(from)]));
+    }
+    m_items = std::move(items);
+}
+
+QStandardItem *TListView::cell(const TListItem *item, int column) const
+{
+    const int row = indexOf(item);
+    return row < 0 ? nullptr : m_model->item(row, column);
+}
+
+int TListView::indexOf(const TListItem *item) const
+{
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].get() == item)
+            return int(i);
+    return -1;
+}
+
+QAbstractItemView *TListView::currentView() const
+{
+    return m_viewStyle == vsReport ? static_cast<QAbstractItemView *>(m_report) : m_icons;
+}
+
+void TListView::refreshItem(const TListItem *item)
+{
+    if (!item) {
+        for (int c = 0; c < ColumnCount(); ++c)
+            m_report->setColumnWidth(c, m_columns[size_t(c)]->Width());
+        return refreshAll();
+    }
+    const int row = indexOf(item);
+    if (row < 0)
+        return;
+    m_refreshing = true;
+    TImageList *images = m_viewStyle == vsIcon ? m_largeImages : m_smallImages;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (QStandardItem *cell = m_model->item(row, c)) {
+            const int alignment = c < ColumnCount() ? m_columns[size_t(c)]->Alignment() : taLeftJustify;
+            cell->setTextAlignment(horizontalAlignment(alignment) | Qt::AlignVCenter);
+            if (c == 0) {
+                cell->setEditable(!m_readOnly);
+                cell->setIcon(images ? images->icon(item->ImageIndex()) : QIcon());
+            }
+        }
+    m_refreshing = false;
+}
+
+void TListView::refreshAll()
+{
+    for (const auto &item : m_items)
+        refreshItem(item.get());
+}
+
+void TListView::editItem(const TListItem *item)
+{
+    if (QStandardItem *c = cell(item, 0); c && !m_readOnly)
+        currentView()->edit(c->index());
+}
+
+void TListView::setCaption(const TListItem *item, const QString &caption)
+{
+    if (QStandardItem *c = cell(item, 0)) {
+        m_refreshing = true;
+        c->setText(caption);
+        m_refreshing = false;
+    }
+}
+
+void TListView::captionEdited(QStandardItem *changed)
+{
+    if (m_refreshing || changed->column() != 0)
+        return;
+    EventArgs args;
+    args.index = changed->row();
+    args.text = changed->text();
+    fire(u"OnEdited", args);
+    if (args.text != changed->text()) {
+        m_refreshing = true;
+        changed->setText(args.text);
+        m_refreshing = false;
+    }
+}
+
+} // namespace ravlinc

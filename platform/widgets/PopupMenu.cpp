@@ -1,0 +1,48 @@
+#include "platform/widgets/PopupMenu.h"
+
+#include "platform/widgets/ImageList.h"
+
+#include <QMenu>
+
+namespace ravlinc {
+
+const ClassInfo &TPopupMenu::staticClassInfo()
+{
+    static const ClassInfo menu(QStringLiteral("TMenu"), &TComponent::staticClassInfo());
+    static const ClassInfo info(QStringLiteral("TPopupMenu"), &menu,
+                                {prop::member(QStringLiteral("Images"), PropertyKind::Object, &TPopupMenu::imagesObject,
+                                              &TPopupMenu::setImagesObject),
+                                 prop::event(QStringLiteral("OnPopup"))});
+    return info;
+}
+
+TPersistent *TPopupMenu::imagesObject() const { return m_images; }
+
+void TPopupMenu::setImagesObject(TPersistent *images)
+{
+    SetImages(dynamic_cast<TImageList *>(images));
+}
+
+void TPopupMenu::SetImages(TImageList *images)
+{
+    m_images = images;
+    if (images)
+        images->FreeNotification(this);
+}
+
+void TPopupMenu::Notification(TComponent *removed)
+{
+    if (removed == m_images)
+        m_images = nullptr;
+    TComponent::Notification(removed);
+}
+
+void TPopupMenu::Popup(int x, int y)
+{
+    fire(u"OnPopup");
+    QMenu menu;
+    fill(menu, m_images);
+    menu.exec(QPoint(x, y));
+}
+
+} // namespace ravlinc

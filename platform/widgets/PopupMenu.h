@@ -1,0 +1,28 @@
+#pragma once
+// TPopupMenu: menu items shown at a point, with pictures from an image list.
+
+#include "platform/widgets/MenuItem.h"
+
+namespace ravlinc {
+
+class TPopupMenu : public TMenuItem {
+    Q_OBJECT
+    RAVLINC_CLASS
+public:
+    explicit TPopupMenu(TComponent *owner = nullptr) : TMenuItem(owner) {}
+
+    TImageList *Images() const { return m_images; }
+    void SetImages(TImageList *images);
+    // Shows the menu with its top-left corner at the screen point; returns once it closed.
+    void Popup(int x, int y);
+
+    void Notification(TComponent *removed) override;
+
+private:
+    TPersistent *imagesObject() const;
+    void setImagesObject(TPersistent *images);
+
+    TImageList *m_images = nullptr;
+};
+
+} // namespace ravlinc
