@@ -1,0 +1,16 @@
+// Form resources are text anyone can edit: the reader must survive any bytes.
+// The parser is compiled in here so that the fuzzer instruments it (it lives outside ravlinc_core).
+#include "platform/forms/FormResource.cpp"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const ravlinc::FormResource resource = ravlinc::FormResource::parse(text);
+    for (const ravlinc::ResourceProblem &problem : resource.problems)
+        if (problem.line < 1)
+            __builtin_trap();
+    return 0;
+}
