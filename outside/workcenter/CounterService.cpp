@@ -3,6 +3,7 @@
 #include "ParameterArray.h"
 #include "RowValues.h"
 #include "SimpleSql.h"
+#include "ValueText.h"
 
 namespace ravlinc::workcenter {
 
@@ -43,9 +44,9 @@ CounterService::CounterService(std::shared_ptr<HostContext> context)
     : DispatchTable(QStringLiteral("VantorWorkCenter.Com_Counter")), m_context(std::move(context)),
       m_userDefOptions(m_context->database())
 {
-    method(QStringLiteral("GetSysInfo"), [this](VariantList &args) { return sysInfo(args.value(0).toString()); });
+    method(QStringLiteral("GetSysInfo"), [this](VariantList &args) { return sysInfo(textOf(args.value(0))); });
     method(QStringLiteral("GetCounter"),
-           [this](VariantList &args) { return counter(args.value(0).toString(), args.value(1)); });
+           [this](VariantList &args) { return counter(textOf(args.value(0)), args.value(1)); });
 }
 
 Variant CounterService::sysInfo(const QString &company) const

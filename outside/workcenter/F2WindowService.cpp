@@ -6,6 +6,7 @@
 #include "PhrasePickerDialog.h"
 #include "QueryRunner.h"
 #include "RowValues.h"
+#include "ValueText.h"
 
 #include <QApplication>
 
@@ -46,7 +47,7 @@ F2WindowService::F2WindowService(std::shared_ptr<HostContext> context)
 {
     method(QStringLiteral("F2GetData"), [this](VariantList &args) { return lookup(args.value(0)); });
     method(QStringLiteral("ShowInputDay"), [this](VariantList &args) { return inputDay(args); });
-    method(QStringLiteral("GetPhrase"), [this](VariantList &args) { return phrase(args.value(0).toString()); });
+    method(QStringLiteral("GetPhrase"), [this](VariantList &args) { return phrase(textOf(args.value(0))); });
 }
 
 Variant F2WindowService::lookup(const Variant &request) const
@@ -62,7 +63,7 @@ Variant F2WindowService::lookup(const Variant &request) const
     const HostLanguage language = m_context->language();
     LookupDialog dialog(kLookupTitle.in(language).arg(table.toUpper()),
                         definition->captions.in(language).split(u'|', Qt::SkipEmptyParts), result.rows,
-                        parameterItem(request, kListWanted).toBool(), parameterItem(request, kFilter).toString(),
+                        parameterItem(request, kListWanted).toBool(), textOf(parameterItem(request, kFilter)),
                         ownerWindow());
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -75,7 +76,7 @@ Variant F2WindowService::inputDay(const VariantList &args) const
     const VariantList values = inputDayArguments(args);
     const bool rocYears = values.value(0).toBool();
     DatePickerDialog dialog(kDateTitle.in(m_context->language()), rocYears,
-                            DatePickerDialog::dateFromText(values.value(1).toString()), ownerWindow());
+                            DatePickerDialog::dateFromText(textOf(values.value(1))), ownerWindow());
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.chosenDate().toString(QStringLiteral("yyyyMMdd"));

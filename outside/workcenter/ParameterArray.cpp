@@ -1,5 +1,7 @@
 #include "ParameterArray.h"
 
+#include "ValueText.h"
+
 namespace ravlinc::workcenter {
 
 Variant parameterItem(const Variant &parameters, int index)
@@ -12,7 +14,7 @@ Variant parameterItem(const Variant &parameters, int index)
 
 QString parameterText(const Variant &parameters, int index)
 {
-    return parameterItem(parameters, index).toString().trimmed();
+    return textOf(parameterItem(parameters, index)).trimmed();
 }
 
 } // namespace ravlinc::workcenter

@@ -1,5 +1,7 @@
 #include "RowValues.h"
 
+#include "ValueText.h"
+
 namespace ravlinc::workcenter {
 
 QStringList keyTexts(const Variant &keys)
@@ -7,10 +9,10 @@ QStringList keyTexts(const Variant &keys)
     if (keys.isBlank())
         return {};
     if (!keys.isArray())
-        return {keys.toString()};
+        return {textOf(keys)};
     QStringList texts;
     for (const Variant &item : keys.items())
-        texts << item.toString();
+        texts << textOf(item);
     return texts;
 }
 

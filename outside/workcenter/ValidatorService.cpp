@@ -2,6 +2,7 @@
 
 #include "QueryRunner.h"
 #include "RowValues.h"
+#include "ValueText.h"
 
 namespace ravlinc::workcenter {
 
@@ -20,7 +21,7 @@ ValidatorService::ValidatorService(std::shared_ptr<HostContext> context)
     getter(QStringLiteral("ProductID"), [this](VariantList &) { return Variant(m_productId); });
     setter(QStringLiteral("ProductID"), [this](const Variant &value) { m_productId = value.toInt(); });
     getter(QStringLiteral("BaseLimited"), [this](VariantList &) { return Variant(m_baseLimited); });
-    setter(QStringLiteral("BaseLimited"), [this](const Variant &value) { m_baseLimited = value.toString(); });
+    setter(QStringLiteral("BaseLimited"), [this](const Variant &value) { m_baseLimited = textOf(value); });
 }
 
 Variant ValidatorService::findRecord(VariantList &args) const
@@ -28,14 +29,14 @@ Variant ValidatorService::findRecord(VariantList &args) const
     if (args.size() <= kRowArgument)
         args.resize(kRowArgument + 1);
     args[kRowArgument] = Variant();
-    const QueryDefinition *definition = recordQuery(args.at(0).toString(), args.at(1).toString());
+    const QueryDefinition *definition = recordQuery(textOf(args.at(0)), textOf(args.at(1)));
     if (!definition)
         return false;
     const QueryResult result = runQuery(m_context->database(), *definition, keyTexts(args.at(3)),
                                         DataAccessList(m_baseLimited), 1);
     if (!result.ok())
         throw AutomationError(QStringLiteral("CheckValue %1 %2: %3")
-                                  .arg(args.at(0).toString(), args.at(1).toString(), result.error)
+                                  .arg(textOf(args.at(0)), textOf(args.at(1)), result.error)
                                   .toStdString());
     if (result.rows.isEmpty())
         return false;

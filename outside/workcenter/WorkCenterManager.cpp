@@ -6,6 +6,7 @@
 #include "MessageCatalogue.h"
 #include "ParameterArray.h"
 #include "ValidatorService.h"
+#include "ValueText.h"
 
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ WorkCenterManager::WorkCenterManager(const HostSettings &settings)
     getter(QStringLiteral("VersionType"), [](VariantList &) { return Variant(kVersionType); });
     getter(QStringLiteral("ProductID"), [](VariantList &) { return Variant(kProductId); });
     method(QStringLiteral("GetMessage"), [this](VariantList &args) {
-        return Variant(message(args.value(0).toString(), args.value(1).toString()));
+        return Variant(message(textOf(args.value(0)), textOf(args.value(1))));
     });
     method(QStringLiteral("GetFileList"), [this](VariantList &args) { return Variant(fileManifest(args.value(0))); });
     method(QStringLiteral("CallHelp"), [this](VariantList &args) { return Variant(help(args.value(0))); });
@@ -60,7 +61,7 @@ QString WorkCenterManager::message(const QString &type, const QString &number) c
 
 QString WorkCenterManager::fileManifest(const Variant &request) const
 {
-    const QString fileName = request.isArray() ? parameterText(request, 0) : request.toString().trimmed();
+    const QString fileName = request.isArray() ? parameterText(request, 0) : textOf(request).trimmed();
     const QueryResult result = m_context->database().select(QLatin1String(kManifestSql), {fileName});
     if (!result.ok() || result.rows.isEmpty())
         return {};

@@ -37,6 +37,18 @@ TEST(DemoDatabase, CreatingItTwiceChangesNothingAndKeepsWhatWasStored)
               QStringLiteral("Y"));
 }
 
+TEST(DemoDatabase, TheReadOnlyConnectionChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("company.db"));
+    ASSERT_EQ(demo::createDemoDatabase(path), QString());
+    QString error;
+    auto db = CompanyDatabase::open(path, CompanyDatabase::Access::ReadOnly, &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    EXPECT_FALSE(db->execute(QStringLiteral("DELETE FROM PURMA"), {}).isEmpty());
+    EXPECT_EQ(rowCount(path, "PURMA"), 320);
+}
+
 TEST(DemoDatabase, AFolderThatCannotBeMadeIsReported)
 {
     QTemporaryDir dir;

@@ -43,6 +43,24 @@ TEST_F(Manager, AnOperationItDoesNotHaveRaises)
     EXPECT_THROW(manager->call(QStringLiteral("NoSuchOperation")), AutomationError);
 }
 
+TEST(HostSettings, TheEnvironmentNamesTheDatabaseAndTheLanguage)
+{
+    qputenv("RAVLINC_COMPANY_DATABASE", "/tmp/elsewhere/company.db");
+    qputenv("RAVLINC_HOST_LANGUAGE", "zh_TW");
+    const HostSettings settings = HostSettings::fromEnvironment();
+    qunsetenv("RAVLINC_COMPANY_DATABASE");
+    qunsetenv("RAVLINC_HOST_LANGUAGE");
+    EXPECT_EQ(settings.databasePath, QStringLiteral("/tmp/elsewhere/company.db"));
+    EXPECT_EQ(settings.language, HostLanguage::Traditional);
+}
+
+TEST_F(Manager, TraditionalChineseSettingsAnswerTraditionalTexts)
+{
+    WorkCenterManager traditional(settings(HostLanguage::Traditional));
+    EXPECT_EQ(traditional.call(QStringLiteral("GetMessage"), {"R", "200235"}).toString(),
+              QStringLiteral("方案內容與畫面不符, 套用失敗!"));
+}
+
 TEST(WorkCenterModule, TheModuleFileMakesTheHostObjectByClassName)
 {
     QTemporaryDir dir;

@@ -69,6 +69,16 @@ TEST_F(Validator, ASingleKeyNeedNotBeAnArray)
     EXPECT_TRUE(check("CheckValue", "ADMMB", "01", "RAVLIN").first);
 }
 
+TEST_F(Validator, KeysConvertedToTheDatabaseCodePageAreDecoded)
+{
+    const Variant gbName = Variant::ansi(QByteArray("\xd4\xc2\xb5\xd7"), 936); // "月底" in GBK
+    QString error;
+    auto db = CompanyDatabase::open(databasePath(), CompanyDatabase::Access::ReadWrite, &error);
+    ASSERT_EQ(db->execute(QStringLiteral("INSERT INTO CONSAVE VALUES ('月底', 'DS', 'RAVLIN', '', '', '20261212')"), {}),
+              QString());
+    EXPECT_TRUE(check("CheckValue", "GENES", "01", Variant::list({gbName, "DS", "RAVLIN"})).first);
+}
+
 TEST_F(Validator, NotFoundLeavesTheRowUnassigned)
 {
     const struct {
