@@ -66,6 +66,9 @@ void ServerSession::handle(const QByteArray &payload)
         reply = answer(request);
     } catch (const wire::WireError &e) {
         reply = Message::error(request.id, QStringLiteral("bad message: %1").arg(QString::fromUtf8(e.what())));
+    } catch (const std::exception &e) {
+        // Nothing may escape into the event loop: one bad call must not end the service.
+        reply = Message::error(request.id, QString::fromUtf8(e.what()));
     }
     const QString outcome = reply.op == Message::Op::Error    ? QStringLiteral("error: ") + reply.text
                             : reply.op == Message::Op::Result ? reply.value.debugText().left(80)
