@@ -9,44 +9,37 @@ namespace {
 
 constexpr qsizetype yearMonthLength = 6;
 
-bool isUnit(int unit)
-{
-    return unit == int(DynamicUnit::Week) || unit == int(DynamicUnit::Month);
-}
-
-bool isAnchor(int anchor)
-{
-    return anchor >= int(DynamicAnchor::PlusMinus) && anchor <= int(DynamicAnchor::LastDay);
-}
-
-OptionalDate weekBoundary(const Date &base, int weeks, DynamicAnchor anchor)
+// The first-day anchor gives the Sunday of the week reached; any other anchor its Saturday.
+OptionalDate weekBoundary(const Date &base, int weeks, int anchor)
 {
     const OptionalDate reached = addDays(base, qint64(daysPerWeek) * weeks);
     if (!reached)
         return std::nullopt;
     const int weekday = weekdayIndex(*reached);
-    return addDays(*reached, anchor == DynamicAnchor::FirstDay ? -weekday : daysPerWeek - 1 - weekday);
+    return addDays(*reached, anchor == int(DynamicAnchor::FirstDay) ? -weekday : daysPerWeek - 1 - weekday);
 }
 
-OptionalDate monthRule(const Date &base, int months, DynamicAnchor anchor, int days)
+// An anchor outside the three known ones keeps the month reached.
+OptionalDate monthRule(const Date &base, int months, int anchor, int days)
 {
     const OptionalDate reached = addMonths(base, months);
     if (!reached)
         return std::nullopt;
     switch (anchor) {
-    case DynamicAnchor::PlusMinus:
+    case int(DynamicAnchor::PlusMinus):
         return addDays(*reached, days);
-    case DynamicAnchor::FirstDay:
+    case int(DynamicAnchor::FirstDay):
         return firstDayOfMonth(*reached);
-    case DynamicAnchor::LastDay:
+    case int(DynamicAnchor::LastDay):
         return lastDayOfMonth(*reached);
+    default:
+        return reached;
     }
-    return std::nullopt;
 }
 
-OptionalDate weekRule(const Date &base, int weeks, DynamicAnchor anchor, int days)
+OptionalDate weekRule(const Date &base, int weeks, int anchor, int days)
 {
-    if (anchor == DynamicAnchor::PlusMinus)
+    if (anchor == int(DynamicAnchor::PlusMinus))
         return addDays(base, qint64(daysPerWeek) * weeks + days);
     return weekBoundary(base, weeks, anchor);
 }
@@ -55,8 +48,6 @@ OptionalDate weekRule(const Date &base, int weeks, DynamicAnchor anchor, int day
 
 QString ResolveDynamicDate(const QString &base, int count, int unit, int anchor, int days)
 {
-    if (!isUnit(unit) || !isAnchor(anchor))
-        return {};
     if (base.size() <= yearMonthLength) {
         const OptionalDate month = YMDToDate(base + QStringLiteral("01"));
         return month ? ymText(addMonths(*month, count)) : QString();
@@ -64,16 +55,15 @@ QString ResolveDynamicDate(const QString &base, int count, int unit, int anchor,
     const OptionalDate date = YMDToDate(base);
     if (!date)
         return {};
-    const auto rule = DynamicUnit(unit) == DynamicUnit::Month ? monthRule : weekRule;
-    return ymdText(rule(*date, count, DynamicAnchor(anchor), days));
+    // Any unit but week moves by months.
+    const auto rule = unit == int(DynamicUnit::Week) ? weekRule : monthRule;
+    return ymdText(rule(*date, count, anchor, days));
 }
 
 QString WeekBoundary(const QString &base, int weeks, int anchor)
 {
     const OptionalDate date = YMDToDate(base);
-    if (!date || !isAnchor(anchor) || DynamicAnchor(anchor) == DynamicAnchor::PlusMinus)
-        return {};
-    return ymdText(weekBoundary(*date, weeks, DynamicAnchor(anchor)));
+    return date ? ymdText(weekBoundary(*date, weeks, anchor)) : QString();
 }
 
 } // namespace ravlinc

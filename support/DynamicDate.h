@@ -11,11 +11,12 @@ namespace ravlinc {
 enum class DynamicUnit { Week = 0, Month = 1 };
 enum class DynamicAnchor { PlusMinus = 0, FirstDay = 1, LastDay = 2 };
 
-// The moved date, or the empty text when the base is not a date, the unit is not 0..1, the anchor
-// not 0..2, or the result leaves the years 1..9999.
+// The moved date, or the empty text when the base is not a date or the result leaves the years
+// 1..9999. Any unit but week moves by months; an unknown anchor keeps the week's Saturday or the
+// month's date reached.
 QString ResolveDynamicDate(const QString &base, int count, int unit, int anchor, int days);
 
-// The Sunday (anchor first day) or Saturday (last day) of the week `weeks` weeks from `base`.
+// The Sunday (anchor first day) or else the Saturday of the week `weeks` weeks from `base`.
 QString WeekBoundary(const QString &base, int weeks, int anchor);
 
 } // namespace ravlinc

@@ -114,7 +114,6 @@ TEST_F(ApplyDynamicDatesTest, EntriesThatCannotBeAppliedAreFailures)
         {entry({"1", "edDate", "Y", "0", "0", "0", "0", "D", "x"}), "20240315", "field 9"},
         {entry({"1", "edDate", "y", "0", "0", "0", "0", "D", "2"}), "20240315", "not Y or N"},
         {entry({"1", "edDate", "Y", "a", "0", "0", "0", "D", "2"}), "20240315", "not a whole number"},
-        {entry({"1", "edDate", "Y", "1", "7", "0", "0", "D", "2"}), "20240315", "cannot move"},
         {entry({"1", "edDate", "Y", "1", "0", "0", "0", "X", "2"}), "20240315", "unit letter"},
         {entry({"1", "edDate", "Y"}), "20240315", "fields"},
         {entry({"2", "edDate"}), "20240315", "unknown kind"},
