@@ -1,6 +1,7 @@
 #include "platform/widgets/Control.h"
 
 #include "platform/widgets/AlignLayout.h"
+#include "platform/widgets/Cursors.h"
 #include "platform/widgets/Form.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ const ClassInfo &TControl::staticClassInfo()
     static const ClassInfo info(
         QStringLiteral("TControl"), &TComponent::staticClassInfo(),
         {prop::enumeration(QStringLiteral("Align"), alignNames, &TControl::Align, &TControl::SetAlign),
+         prop::named(QStringLiteral("Cursor"), cursors::idents, &TControl::Cursor, &TControl::SetCursor),
          prop::boolean(QStringLiteral("Enabled"), &TControl::Enabled, &TControl::SetEnabled),
          prop::integer(QStringLiteral("Height"), &TControl::Height, &TControl::SetHeight),
          prop::string(QStringLiteral("Hint"), &TControl::Hint, &TControl::SetHint),
@@ -157,6 +159,15 @@ void TControl::SetParentFont(bool parentFont)
         widget()->setFont(QFont());
     else
         widget()->setFont(widget()->font());
+}
+
+void TControl::SetCursor(int cursor)
+{
+    m_cursor = cursor;
+    if (cursor == cursors::crDefault)
+        widget()->unsetCursor();
+    else
+        widget()->setCursor(cursors::toShape(cursor));
 }
 
 void TControl::SetAlign(int align)

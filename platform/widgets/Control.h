@@ -66,6 +66,8 @@ public:
     void SetParentFont(bool parentFont);
     int Align() const { return m_align; }
     void SetAlign(int align);
+    int Cursor() const { return m_cursor; }
+    void SetCursor(int cursor);
 
     TControl *Parent() const;
     void SetParent(TControl *parent);
@@ -112,6 +114,7 @@ private:
     std::optional<TColor> m_color;
     mutable std::unique_ptr<TFont> m_font;
     int m_align = alNone;
+    int m_cursor = 0;
     int m_tabOrder = -1;
     bool m_tabStop = true;
 };

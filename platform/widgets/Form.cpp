@@ -2,6 +2,7 @@
 
 #include "platform/forms/FormReader.h"
 #include "platform/widgets/EventDispatch.h"
+#include "platform/widgets/HintPause.h"
 #include "platform/widgets/HostCallScope.h"
 #include "platform/widgets/KeyDispatch.h"
 #include "platform/widgets/LoadingScope.h"
@@ -58,8 +59,12 @@ const ClassInfo &TForm::staticClassInfo()
     static const ClassInfo custom(QStringLiteral("TCustomForm"), &scrolling);
     static const ClassInfo info(
         QStringLiteral("TForm"), &custom,
-        {prop::member(QStringLiteral("ActiveControl"), PropertyKind::Object, &TForm::activeControlObject,
-                      &TForm::setActiveControlObject),
+        {prop::member(QStringLiteral("ActiveControl"), PropertyKind::Object, &TForm::ActiveControl,
+                      &TForm::SetActiveControl),
+         prop::set(QStringLiteral("BorderIcons"),
+                   {QStringLiteral("biSystemMenu"), QStringLiteral("biMinimize"), QStringLiteral("biMaximize"),
+                    QStringLiteral("biHelp")},
+                   &TForm::BorderIcons, &TForm::SetBorderIcons),
          prop::enumeration(QStringLiteral("BorderStyle"), borderStyleNames, &TForm::BorderStyle, &TForm::SetBorderStyle),
          prop::string(QStringLiteral("Caption"), &TForm::Caption, &TForm::SetCaption),
          prop::integer(QStringLiteral("ClientHeight"), &TForm::ClientHeight, &TForm::SetClientHeight),
@@ -68,6 +73,7 @@ const ClassInfo &TForm::staticClassInfo()
          prop::boolean(QStringLiteral("KeyPreview"), &TForm::KeyPreview, &TForm::SetKeyPreview),
          prop::integer(QStringLiteral("ModalResult"), &TForm::ModalResult, &TForm::SetModalResult),
          prop::enumeration(QStringLiteral("Position"), positionNames, &TForm::Position, &TForm::SetPosition),
+         prop::boolean(QStringLiteral("Scaled"), &TForm::Scaled, &TForm::SetScaled),
          prop::enumeration(QStringLiteral("WindowState"), windowStateNames, &TForm::WindowState, &TForm::SetWindowState),
          prop::event(QStringLiteral("OnActivate")), prop::event(QStringLiteral("OnClose")),
          prop::event(QStringLiteral("OnCloseQuery")), prop::event(QStringLiteral("OnCreate")),
@@ -79,6 +85,7 @@ const ClassInfo &TForm::staticClassInfo()
 TForm::TForm(TComponent *owner) : QWidget(nullptr), TControl(owner)
 {
     KeyDispatch::install();
+    HintPause::install();
     resize(400, 191);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -101,13 +108,31 @@ void TForm::build()
 void TForm::SetBorderStyle(int style)
 {
     m_borderStyle = style;
-    Qt::WindowFlags flags = Qt::Window;
-    if (style == bsNone)
-        flags |= Qt::FramelessWindowHint;
-    else if (style == bsDialog || style == bsSingle)
+    applyWindowFlags();
+}
+
+void TForm::SetBorderIcons(int icons)
+{
+    m_borderIcons = icons;
+    applyWindowFlags();
+}
+
+void TForm::applyWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (m_borderStyle == bsNone)
+        flags = Qt::Window | Qt::FramelessWindowHint;
+    else if (m_borderStyle == bsToolWindow || m_borderStyle == bsSizeToolWin)
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (m_borderStyle == bsDialog || m_borderStyle == bsSingle)
         flags |= Qt::MSWindowsFixedSizeDialogHint;
-    else if (style == bsToolWindow || style == bsSizeToolWin)
-        flags = Qt::Tool;
+    const std::pair<int, Qt::WindowType> icons[] = {
+        {biSystemMenu, Qt::WindowSystemMenuHint}, {biSystemMenu, Qt::WindowCloseButtonHint},
+        {biMinimize, Qt::WindowMinimizeButtonHint}, {biMaximize, Qt::WindowMaximizeButtonHint},
+        {biHelp, Qt::WindowContextHelpButtonHint}};
+    for (const auto &[icon, hint] : icons)
+        if (m_borderStyle != bsNone && (m_borderIcons & icon))
+            flags |= hint;
     const bool shown = isVisible();
     setWindowFlags(flags);
     if (shown)

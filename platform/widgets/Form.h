@@ -20,6 +20,7 @@ enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poS
                  poMainFormCenter, poOwnerFormCenter };
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 
 class TForm : public QWidget, public TControl {
     Q_OBJECT
@@ -56,14 +57,17 @@ public:
     void SetPosition(int position) { m_position = position; }
     int BorderStyle() const { return m_borderStyle; }
     void SetBorderStyle(int style);
+    int BorderIcons() const { return m_borderIcons; }
+    void SetBorderIcons(int icons);
+    // Kept for resources; windows are never scaled here.
+    bool Scaled() const { return m_scaled; }
+    void SetScaled(bool scaled) { m_scaled = scaled; }
     int WindowState() const;
     void SetWindowState(int state);
 
     TControl *ActiveControl() const { return m_active; }
     // Focuses the control when the window can take the focus; otherwise it becomes active when shown.
     void SetActiveControl(TControl *control);
-    TPersistent *activeControlObject() const { return m_active; }
-    void setActiveControlObject(TPersistent *control) { SetActiveControl(dynamic_cast<TControl *>(control)); }
     // The next control in the depth-first walk of tab order, wrapping around.
     TControl *FindNextControl(TControl *current, bool forward = true, bool checkTabStop = true) const;
     void SelectNext(TControl *current, bool forward = true, bool checkTabStop = true);
@@ -107,10 +111,13 @@ private:
     void setActive(TControl *control);
     int closeAction();
     void placeOnScreen();
+    void applyWindowFlags();
 
     bool m_keyPreview = false;
     int m_position = poDesigned;
     int m_borderStyle = bsSizeable;
+    int m_borderIcons = biSystemMenu | biMinimize | biMaximize;
+    bool m_scaled = true;
     int m_modalResult = mrNone;
     bool m_destroyed = false;
     bool m_placed = false;

@@ -13,8 +13,8 @@ const ClassInfo &TLabel::staticClassInfo()
          prop::boolean(QStringLiteral("AutoSize"), &TLabel::AutoSize, &TLabel::SetAutoSize),
          prop::string(QStringLiteral("Caption"), &TLabel::Caption, &TLabel::SetCaption),
          TControl::colorProperty(), TControl::fontProperty(), TControl::parentFontProperty(),
-         prop::member(QStringLiteral("FocusControl"), PropertyKind::Object, &TLabel::focusControlObject,
-                      &TLabel::setFocusControlObject),
+         prop::member(QStringLiteral("FocusControl"), PropertyKind::Object, &TLabel::FocusControl,
+                      &TLabel::SetFocusControl),
          prop::boolean(QStringLiteral("Transparent"), &TLabel::Transparent, &TLabel::SetTransparent),
          prop::boolean(QStringLiteral("WordWrap"), &TLabel::WordWrap, &TLabel::SetWordWrap),
          prop::event(QStringLiteral("OnDblClick"))});

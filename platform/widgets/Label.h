@@ -29,8 +29,6 @@ public:
     void SetWordWrap(bool wrap) { setWordWrap(wrap); }
     TControl *FocusControl() const { return m_focusControl; }
     void SetFocusControl(TControl *control);
-    TPersistent *focusControlObject() const { return m_focusControl; }
-    void setFocusControlObject(TPersistent *control) { SetFocusControl(dynamic_cast<TControl *>(control)); }
 
     void Notification(TComponent *removed) override;
     void Loaded() override { fit(); }

@@ -26,14 +26,14 @@ const ClassInfo &TListView::staticClassInfo()
     static const ClassInfo info(
         QStringLiteral("TListView"), &custom,
         {TControl::colorProperty(), TControl::fontProperty(),
-         prop::member(QStringLiteral("LargeImages"), PropertyKind::Object, &TListView::largeImagesObject,
-                      &TListView::setLargeImagesObject),
+         prop::member(QStringLiteral("LargeImages"), PropertyKind::Object, &TListView::LargeImages,
+                      &TListView::SetLargeImages),
          prop::boolean(QStringLiteral("MultiSelect"), &TListView::MultiSelect, &TListView::SetMultiSelect),
          TControl::parentFontProperty(),
          prop::boolean(QStringLiteral("ReadOnly"), &TListView::ReadOnly, &TListView::SetReadOnly),
          prop::boolean(QStringLiteral("RowSelect"), &TListView::RowSelect, &TListView::SetRowSelect),
-         prop::member(QStringLiteral("SmallImages"), PropertyKind::Object, &TListView::smallImagesObject,
-                      &TListView::setSmallImagesObject),
+         prop::member(QStringLiteral("SmallImages"), PropertyKind::Object, &TListView::SmallImages,
+                      &TListView::SetSmallImages),
          prop::enumeration(QStringLiteral("ViewStyle"), viewStyleNames, &TListView::ViewStyle, &TListView::SetViewStyle),
          prop::event(QStringLiteral("OnColumnClick")), prop::event(QStringLiteral("OnDblClick")),
          prop::event(QStringLiteral("OnEdited")), prop::event(QStringLiteral("OnSelectItem"))});
@@ -124,19 +124,6 @@ bool TListView::RowSelect() const
 void TListView::SetRowSelect(bool rowSelect)
 {
     m_report->setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-}
-
-TPersistent *TListView::largeImagesObject() const { return m_largeImages; }
-TPersistent *TListView::smallImagesObject() const { return m_smallImages; }
-
-void TListView::setLargeImagesObject(TPersistent *images)
-{
-    SetLargeImages(dynamic_cast<TImageList *>(images));
-}
-
-void TListView::setSmallImagesObject(TPersistent *images)
-{
-    SetSmallImages(dynamic_cast<TImageList *>(images));
 }
 
 void TListView::SetLargeImages(TImageList *images)

@@ -80,10 +80,6 @@ protected:
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
 
 private:
-    TPersistent *largeImagesObject() const;
-    void setLargeImagesObject(TPersistent *images);
-    TPersistent *smallImagesObject() const;
-    void setSmallImagesObject(TPersistent *images);
     void captionEdited(QStandardItem *cell);
     void refreshAll();
 

@@ -45,11 +45,11 @@ const ClassInfo &TPageControl::staticClassInfo()
     static const ClassInfo custom(QStringLiteral("TCustomTabControl"), &TControl::winControlInfo());
     static const ClassInfo info(
         QStringLiteral("TPageControl"), &custom,
-        {prop::member(QStringLiteral("ActivePage"), PropertyKind::Object, &TPageControl::activePageObject,
-                      &TPageControl::setActivePageObject),
+        {prop::member(QStringLiteral("ActivePage"), PropertyKind::Object, &TPageControl::ActivePage,
+                      &TPageControl::SetActivePage),
          TControl::fontProperty(), TControl::parentFontProperty(),
-         prop::member(QStringLiteral("Images"), PropertyKind::Object, &TPageControl::imagesObject,
-                      &TPageControl::setImagesObject),
+         prop::member(QStringLiteral("Images"), PropertyKind::Object, &TPageControl::Images,
+                      &TPageControl::SetImages),
          prop::event(QStringLiteral("OnChange")), prop::event(QStringLiteral("OnChanging"))});
     return info;
 }
@@ -89,13 +89,6 @@ int TPageControl::ActivePageIndex() const
 void TPageControl::SetActivePageIndex(int index)
 {
     SetActivePage(Pages(index));
-}
-
-TPersistent *TPageControl::imagesObject() const { return m_images; }
-
-void TPageControl::setImagesObject(TPersistent *images)
-{
-    SetImages(dynamic_cast<TImageList *>(images));
 }
 
 void TPageControl::SetImages(TImageList *images)

@@ -44,10 +44,6 @@ protected:
     void insertControl(TControl *child) override;
 
 private:
-    TPersistent *activePageObject() const { return ActivePage(); }
-    void setActivePageObject(TPersistent *page) { SetActivePage(dynamic_cast<TTabSheet *>(page)); }
-    TPersistent *imagesObject() const;
-    void setImagesObject(TPersistent *images);
     int tabIndexOf(TTabSheet *page) const { return indexOf(page); }
 
     QVector<TTabSheet *> m_pages;

@@ -10,17 +10,10 @@ const ClassInfo &TPopupMenu::staticClassInfo()
 {
     static const ClassInfo menu(QStringLiteral("TMenu"), &TComponent::staticClassInfo());
     static const ClassInfo info(QStringLiteral("TPopupMenu"), &menu,
-                                {prop::member(QStringLiteral("Images"), PropertyKind::Object, &TPopupMenu::imagesObject,
-                                              &TPopupMenu::setImagesObject),
+                                {prop::member(QStringLiteral("Images"), PropertyKind::Object, &TPopupMenu::Images,
+                                              &TPopupMenu::SetImages),
                                  prop::event(QStringLiteral("OnPopup"))});
     return info;
-}
-
-TPersistent *TPopupMenu::imagesObject() const { return m_images; }
-
-void TPopupMenu::setImagesObject(TPersistent *images)
-{
-    SetImages(dynamic_cast<TImageList *>(images));
 }
 
 void TPopupMenu::SetImages(TImageList *images)

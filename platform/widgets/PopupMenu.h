@@ -19,8 +19,6 @@ public:
     void Notification(TComponent *removed) override;
 
 private:
-    TPersistent *imagesObject() const;
-    void setImagesObject(TPersistent *images);
 
     TImageList *m_images = nullptr;
 };

@@ -14,7 +14,7 @@ const ClassInfo &TToolBar::staticClassInfo()
          prop::integer(QStringLiteral("ButtonWidth"), &TToolBar::ButtonWidth, &TToolBar::SetButtonWidth),
          TControl::colorProperty(),
          prop::boolean(QStringLiteral("Flat"), &TToolBar::Flat, &TToolBar::SetFlat), TControl::fontProperty(),
-         prop::member(QStringLiteral("Images"), PropertyKind::Object, &TToolBar::imagesObject, &TToolBar::setImagesObject),
+         prop::member(QStringLiteral("Images"), PropertyKind::Object, &TToolBar::Images, &TToolBar::SetImages),
          prop::boolean(QStringLiteral("ShowCaptions"), &TToolBar::ShowCaptions, &TToolBar::SetShowCaptions)});
     return info;
 }
@@ -24,13 +24,6 @@ TToolBar::TToolBar(TComponent *owner) : TControl(owner)
     initControl(false);
     setFocusPolicy(Qt::NoFocus);
     resize(150, 29);
-}
-
-TPersistent *TToolBar::imagesObject() const { return m_images; }
-
-void TToolBar::setImagesObject(TPersistent *images)
-{
-    SetImages(dynamic_cast<TImageList *>(images));
 }
 
 void TToolBar::SetImages(TImageList *images)

@@ -38,8 +38,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    TPersistent *imagesObject() const;
-    void setImagesObject(TPersistent *images);
 
     TImageList *m_images = nullptr;
     bool m_showCaptions = false;

@@ -38,9 +38,12 @@ const ClassInfo &TfrmSample::staticClassInfo()
 const char *const sample = R"(# the sample window
 object frmSample: TfrmSample
   Caption = 'Sample '#8212' window'
+  BorderIcons = [biSystemMenu, biMaximize]
   ClientWidth = 300
   Font.Height = -13
   KeyPreview = True
+  Scaled = False
+  ShowHint = True
   OnCreate = FormCreate
   object Panel1: TPanel
     Align = alBottom
@@ -131,6 +134,8 @@ TEST_F(FormReaderTest, ComponentsAreCreatedInResourceOrderWithTheirProperties)
     EXPECT_EQ(sampleForm->component<TLabel>(u"lblKind")->FocusControl(), sampleForm->FindComponent(u"cboKind"));
     EXPECT_EQ(sampleForm->Font()->Height(), -13);
     EXPECT_TRUE(sampleForm->KeyPreview());
+    EXPECT_EQ(sampleForm->BorderIcons(), biSystemMenu | biMaximize);
+    EXPECT_FALSE(sampleForm->Scaled());
 }
 
 TEST_F(FormReaderTest, HandlersAreBoundByNameToPublishedMethods)

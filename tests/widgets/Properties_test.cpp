@@ -4,6 +4,7 @@
 
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Cursors.h"
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/MaskEdit.h"
@@ -130,6 +131,21 @@ TEST_F(PropertiesTest, ColoursAreBgrIntegersWithSystemColoursAndNames)
     EXPECT_EQ(edit->Color(), colors::clBtnFace);
     SetOrdPropByName(edit, "Color", colors::clRed);
     EXPECT_EQ(GetStrPropByName(edit, "Color"), "clRed");
+}
+
+TEST_F(PropertiesTest, CursorNamesAreAcceptedAndShown)
+{
+    auto *edit = add<TEdit>("ed");
+    SetStrPropByName(edit, "Cursor", "crHourGlass");
+    EXPECT_EQ(GetOrdPropByName(edit, "Cursor"), -11);
+    EXPECT_EQ(edit->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(GetStrPropByName(edit, "Cursor"), "crHourGlass");
+    {
+        HourglassCursor busy;
+        ASSERT_TRUE(QGuiApplication::overrideCursor());
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
 }
 
 TEST_F(PropertiesTest, EventsCanBeDisplacedComparedAndPutBack)
