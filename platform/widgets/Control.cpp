@@ -278,6 +278,11 @@ void TControl::SetTabOrder(int order)
     const QWidget *parent = widget()->parentWidget();
     if (!parent || !IsWindowed())
         return;
+    // While loading, siblings named later may not exist yet: keep the number as the sort key.
+    if (isLoading()) {
+        m_tabOrder = qMax(0, order);
+        return;
+    }
     QVector<TControl *> list = tabOrderList(parent);
     list.removeOne(this);
     list.insert(qBound(0, order, int(list.size())), this);

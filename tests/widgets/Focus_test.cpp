@@ -6,6 +6,7 @@
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/GroupBox.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/LoadingScope.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/VirtualKeys.h"
 
@@ -130,6 +131,23 @@ TEST_F(FocusTest, NextControlIsTheDepthFirstWalkOfTabOrder)
     }
     EXPECT_EQ(walk, QStringList({"edA", "edD", "edC", "edA"}));
     EXPECT_EQ(form->FindNextControl(edA, false), edC);
+}
+
+TEST_F(FocusTest, TabOrdersReadBeforeTheirSiblingsExistKeepTheirPlace)
+{
+    TEdit *edits[3];
+    {
+        LoadingScope loading(*form);
+        auto *panel = add<TPanel>("pnlLoaded");
+        const int orders[] = {2, 0, 1};
+        for (int i = 0; i < 3; ++i) {
+            edits[i] = add<TEdit>(QStringLiteral("ed%1").arg(i), panel);
+            edits[i]->SetTabOrder(orders[i]);
+        }
+    }
+    EXPECT_EQ(edits[0]->TabOrder(), 2);
+    EXPECT_EQ(edits[1]->TabOrder(), 0);
+    EXPECT_EQ(edits[2]->TabOrder(), 1);
 }
 
 TEST_F(FocusTest, TabKeyFollowsTabOrderNotCreationOrder)
