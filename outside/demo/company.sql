@@ -165,3 +165,10 @@ INSERT OR IGNORE INTO MOCTH
          (i * 13) % 500 + 10,
          round(((i * 29) % 1000) * 1.25, 2)
   FROM n;
+
+-- The company database's version, which the 7.2 edition's windows compare with the one they need.
+CREATE TABLE IF NOT EXISTS DBVERSION (
+  DV001 VARCHAR(20) NOT NULL PRIMARY KEY,
+  DV002 VARCHAR(20) NOT NULL,
+  DV003 CHAR(8) NOT NULL);
+INSERT OR IGNORE INTO DBVERSION VALUES ('COMPANY', '7.2.0', '20261201');

@@ -27,6 +27,8 @@ const QueryDefinition kRecordQueries[] = {
     {"GENES", "01", "SELECT NCONDITION, CREATOR, PROGRAMME, CREATE_DATE FROM CONSAVE "
                     "WHERE NCONDITION = ? AND CREATOR = ? COLLATE NOCASE AND PROGRAMME = ? COLLATE NOCASE", false, kNoCaptions},
     {"PURMA", "01", "SELECT MA001, MA002, MA003, MA004, MA005, MA006 FROM PURMA WHERE MA001 = ?", true, kNoCaptions},
+    // The company database's version: 0 the version text, 1 its date.
+    {"DBVERSION", "01", "SELECT DV002, DV003 FROM DBVERSION WHERE DV001 = 'COMPANY'", false, kNoCaptions},
     {"XQTMA", "04", "SELECT MA001, MA002, MA003, MA004 FROM XQTMA WHERE MA001 = ?", false, kNoCaptions},
 };
 

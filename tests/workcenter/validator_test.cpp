@@ -48,6 +48,7 @@ TEST_F(Validator, EveryRecordQueryAnswersTheLayoutItsCallersRead)
         {"CMSMS", "01", {"2", "S01"}, 2, "审核:"},
         {"CMSMA", "02", {""}, 0, "http://127.0.0.1:8080/ReportWeb"},
         {"XQTMA", "04", {"DS"}, 3, "ds@demo.example"},
+        {"DBVERSION", "01", {""}, 0, "7.2.0"},
     };
     for (const Layout &layout : layouts) {
         SCOPED_TRACE(std::string(layout.table) + " " + layout.number + " " + layout.keys.join(',').toStdString());
