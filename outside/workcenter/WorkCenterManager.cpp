@@ -8,6 +8,7 @@
 #include "ValidatorService.h"
 #include "ValueText.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace ravlinc::workcenter {
@@ -71,7 +72,9 @@ QString WorkCenterManager::fileManifest(const Variant &request) const
 
 QString WorkCenterManager::help(const Variant &request) const
 {
-    const QString installation = QFileInfo(m_context->settings().databasePath).absolutePath() + QStringLiteral("/..");
+    // The database lies in the installation's "data" folder.
+    const QString installation =
+        QDir::cleanPath(QFileInfo(m_context->settings().databasePath).absolutePath() + QStringLiteral("/.."));
     const QUrl url = helpPageUrl(installation, parameterText(request, 0), parameterText(request, 1));
     openHelpPage(url);
     return url.toString();

@@ -6,6 +6,8 @@
 #include "platform/system/ClassRegistry.h"
 #include "platform/system/Library.h"
 
+#include <QFileInfo>
+
 namespace ravlinc::workcenter::test {
 namespace {
 
@@ -35,7 +37,9 @@ TEST_F(Manager, CallHelpOpensThePageOfTheTopic)
     manager->call(QStringLiteral("CallHelp"), {Variant::list({"RAV", "12170000"})});
     setHelpOpener({});
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened.first().toLocalFile().endsWith(QLatin1String("help/RAV/12170000.htm")));
+    EXPECT_EQ(opened.first().toLocalFile(),
+              QFileInfo(databasePath()).absolutePath().replace(QLatin1String("/data"), QString()) +
+                  QStringLiteral("/help/RAV/12170000.htm"));
 }
 
 TEST_F(Manager, AnOperationItDoesNotHaveRaises)
