@@ -1,6 +1,7 @@
 #include "platform/widgets/Component.h"
 
 #include "platform/widgets/EventDispatch.h"
+#include "platform/widgets/LoadingScope.h"
 
 namespace ravlinc {
 
@@ -12,7 +13,7 @@ const ClassInfo &TComponent::staticClassInfo()
     return info;
 }
 
-TComponent::TComponent(TComponent *owner)
+TComponent::TComponent(TComponent *owner) : m_loading(LoadingScope::takeConstructionMark())
 {
     if (owner)
         owner->insertComponent(this);

@@ -99,7 +99,7 @@ TForm::~TForm()
 void TForm::build()
 {
     {
-        LoadingScope loading(*this);
+        LoadingScope loading(*this, LoadingScope::Adopt);
         FormReader::readResources(*this);
     }
     fire(u"OnCreate");

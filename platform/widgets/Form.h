@@ -4,6 +4,7 @@
 // modal result, and the window's life events (OnCreate, OnShow, OnHide, OnClose, OnDestroy).
 
 #include "platform/widgets/Control.h"
+#include "platform/widgets/LoadingScope.h"
 #include "platform/widgets/WindowMessage.h"
 
 #include <QEventLoop>
@@ -30,11 +31,12 @@ public:
     explicit TForm(TComponent *owner = nullptr);
     ~TForm() override;
 
-    // Creates a window of class T and builds it: its form resources are read inside the loading
-    // scope, then OnCreate runs.
+    // Creates a window of class T and builds it: its construction and then its form resources run
+    // inside the loading scope, then OnCreate runs.
     template <class T, class... Args>
     static T *create(TComponent *owner, Args &&...args)
     {
+        LoadingScope::markNextConstruction();
         T *form = new T(owner, std::forward<Args>(args)...);
         form->build();
         return form;

@@ -2,9 +2,13 @@
 
 #include "platform/widgets/Component.h"
 
+#include <utility>
+
 namespace ravlinc {
 
 namespace {
+
+bool constructionMarked = false;
 
 void tellLoaded(TComponent &component)
 {
@@ -15,9 +19,20 @@ void tellLoaded(TComponent &component)
 
 } // namespace
 
-LoadingScope::LoadingScope(TComponent &component) : m_component(component), m_outer(!component.isLoading())
+LoadingScope::LoadingScope(TComponent &component, Kind kind)
+    : m_component(component), m_outer(kind == Adopt || !component.isLoading())
 {
     m_component.setLoading(true);
+}
+
+void LoadingScope::markNextConstruction()
+{
+    constructionMarked = true;
+}
+
+bool LoadingScope::takeConstructionMark()
+{
+    return std::exchange(constructionMarked, false);
 }
 
 LoadingScope::~LoadingScope()

@@ -35,6 +35,36 @@ const ClassInfo &TfrmSample::staticClassInfo()
     return info;
 }
 
+class TfrmBuilt : public TForm {
+    RAVLINC_CLASS
+public:
+    explicit TfrmBuilt(TComponent *owner) : TForm(owner)
+    {
+        loadingInConstructor = isLoading();
+        setEventHandler(u"OnCreate", Event([this](QObject *, EventArgs &) { loadingAtCreate = isLoading(); }));
+    }
+    bool loadingInConstructor = false;
+    bool loadingAtCreate = true;
+};
+
+const ClassInfo &TfrmBuilt::staticClassInfo()
+{
+    static const ClassInfo info(QStringLiteral("TfrmBuilt"), &TForm::staticClassInfo());
+    return info;
+}
+
+TEST(FormCreate, ConstructionRunsLoadingAndOnCreateRunsAfterIt)
+{
+    TfrmBuilt *built = TForm::create<TfrmBuilt>(nullptr);
+    EXPECT_TRUE(built->loadingInConstructor);
+    EXPECT_FALSE(built->loadingAtCreate);
+    EXPECT_FALSE(built->isLoading());
+    auto *plain = new TForm;
+    EXPECT_FALSE(plain->isLoading());
+    plain->Free();
+    built->Free();
+}
+
 const char *const sample = R"(# the sample window
 object frmSample: TfrmSample
   Caption = 'Sample '#8212' window'
