@@ -41,6 +41,8 @@ const Edition &Edition::v72()
         x.decodeLogsFailure = false;
         x.emptyPasswordMarker = true;
         x.hasGeneratorLog = false;
+        x.openSetsModuleName = false;
+        x.commandWrapsHostData = false;
         return x;
     }();
     return e;

@@ -32,6 +32,10 @@ struct Edition {
     // Logging
     bool hasGeneratorLog = true;
 
+    // Plug-in entry
+    bool openSetsModuleName = true;    // the controller hands the module path to a new window
+    bool commandWrapsHostData = true;  // Command 5/9 hands (false, data) to the window, else data as is
+
     static const Edition &v90();
     static const Edition &v70();
     static const Edition &v72();
