@@ -43,6 +43,7 @@ const Edition &Edition::v72()
         x.hasGeneratorLog = false;
         x.openSetsModuleName = false;
         x.commandWrapsHostData = false;
+        x.traditionalControlTexts = true;
         return x;
     }();
     return e;

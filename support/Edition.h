@@ -36,6 +36,9 @@ struct Edition {
     bool openSetsModuleName = true;    // the controller hands the module path to a new window
     bool commandWrapsHostData = true;  // Command 5/9 hands (false, data) to the window, else data as is
 
+    // Controls
+    bool traditionalControlTexts = false;  // the controls' error texts in traditional characters
+
     static const Edition &v90();
     static const Edition &v70();
     static const Edition &v72();
