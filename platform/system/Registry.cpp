@@ -1,6 +1,7 @@
 #include "Registry.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -185,16 +186,59 @@ Registry Registry::fromFile(const QString &path)
 
 Registry Registry::system()
 {
-    return fromFile(qEnvironmentVariable("RAVLINC_REGISTRY"));
+    const QString file = qEnvironmentVariable("RAVLINC_REGISTRY");
+#ifdef Q_OS_WIN
+    if (file.isEmpty()) {
+        Registry native;
+        native.m_native = true;
+        return native;
+    }
+#endif
+    return fromFile(file);
 }
+
+namespace {
+
+// The Windows registry read through Qt's native settings, opened read-only per query.
+bool nativeHasKey(const QString &keyPath)
+{
+    const QSettings key(keyPath, QSettings::NativeFormat);
+    return !key.childKeys().isEmpty() || !key.childGroups().isEmpty();
+}
+
+std::optional<RegistryValue> nativeValue(const QString &keyPath, const QString &name)
+{
+    const QSettings key(keyPath, QSettings::NativeFormat);
+    const QString valueName = name.isEmpty() ? QStringLiteral("Default") : name;
+    if (!key.contains(valueName))
+        return std::nullopt;
+    const QVariant data = key.value(valueName);
+    RegistryValue value;
+    if (data.typeId() == QMetaType::Int || data.typeId() == QMetaType::UInt) {
+        value.kind = RegistryValue::Kind::Dword;
+        value.dword = data.toUInt();
+        value.text = QString::number(value.dword);
+    } else if (data.typeId() == QMetaType::QString) {
+        value.text = data.toString();
+    } else {
+        value.kind = RegistryValue::Kind::Other;
+    }
+    return value;
+}
+
+} // namespace
 
 bool Registry::hasKey(const QString &keyPath) const
 {
+    if (m_native)
+        return nativeHasKey(keyPath);
     return m_keys.contains(fold(keyPath));
 }
 
 std::optional<RegistryValue> Registry::value(const QString &keyPath, const QString &name) const
 {
+    if (m_native)
+        return nativeValue(keyPath, name);
     const auto key = m_keys.constFind(fold(keyPath));
     if (key == m_keys.cend())
         return std::nullopt;

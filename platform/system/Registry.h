@@ -21,7 +21,8 @@ struct RegistryValue {
 
 class Registry {
 public:
-    // The store this process is configured with.
+    // The store this process is configured with: the file named by RAVLINC_REGISTRY, or on
+    // Windows, when that is not set, the system's own registry.
     static Registry system();
     static Registry fromFile(const QString &path);
     // Parses exported text (UTF-16LE with BOM, or UTF-8 with or without BOM).
@@ -41,6 +42,7 @@ private:
     void addKeyWithParents(const QString &foldedPath);
     // folded key path -> (folded value name -> value)
     QHash<QString, QHash<QString, RegistryValue>> m_keys;
+    bool m_native = false;  // answers come from the Windows registry itself
     QStringList m_warnings;
 };
 
