@@ -1,6 +1,5 @@
 // Form resources are text anyone can edit: the reader must survive any bytes.
-// The parser is compiled in here so that the fuzzer instruments it (it lives outside ravlinc_core).
-#include "platform/forms/FormResource.cpp"
+#include "platform/forms/FormResource.h"
 
 #include <cstddef>
 #include <cstdint>
