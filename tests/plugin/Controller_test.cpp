@@ -234,5 +234,32 @@ TEST_F(ControllerTest, AHostWindowHandleIsOnlyPassedWhenItIsAWindowOfThisProcess
     }
 }
 
+TEST_F(ControllerTest, SignalNotifiesAndReservedDoesNothing)
+{
+    controller->DoSignal();
+    controller->Reserved();
+    EXPECT_EQ(TestWindow::log(), notified({NOTIFY_SIGNAL}));
+}
+
+// A further derived controller: its own show handler is the one the window calls.
+class LoudController : public TDLLRPCtrller {
+public:
+    void DoShow(QObject *Sender) override
+    {
+        TestWindow::log() << QStringLiteral("derived DoShow");
+        TDLLRPCtrller::DoShow(Sender);
+    }
+};
+
+TEST_F(ControllerTest, ADerivedControllersHandlersAreTheOnesInstalled)
+{
+    controller = std::make_unique<LoudController>();
+    controller->OnNotify = {&logNotification, nullptr};
+    open();
+    TestWindow::log().clear();
+    controller->SetVisible(-1);
+    EXPECT_EQ(TestWindow::log(), (QStringList{"derived DoShow", "own OnShow", "notify 272"}));
+}
+
 } // namespace
 } // namespace ravlinc::test
