@@ -1,0 +1,25 @@
+#include "controls/ControlClasses.h"
+
+#include "controls/BitCheckBox.h"
+#include "controls/DBLabel.h"
+#include "controls/F2Button.h"
+#include "controls/GSpeedButton.h"
+#include "controls/MirelCheckBox.h"
+#include "controls/XqRadioButton.h"
+#include "controls/XqSpinEdit.h"
+#include "platform/widgets/ComponentClasses.h"
+
+namespace ravlinc {
+
+void registerControlClasses()
+{
+    ComponentClasses::add<TBitCheckBox>();
+    ComponentClasses::add<TMirelCheckBox>();
+    ComponentClasses::add<TGSpeedButton>();
+    ComponentClasses::add<TF2Button>();
+    ComponentClasses::add<TDBLabel>();
+    ComponentClasses::add<TXqRadioButton>();
+    ComponentClasses::add<TXqSpinEdit>();
+}
+
+} // namespace ravlinc
