@@ -2,6 +2,7 @@
 
 #include "controls/BitCheckBox.h"
 #include "controls/DBLabel.h"
+#include "controls/ExtPageControl.h"
 #include "controls/F2Button.h"
 #include "controls/GSpeedButton.h"
 #include "controls/MirelCheckBox.h"
@@ -16,6 +17,7 @@ void registerControlClasses()
     ComponentClasses::add<TBitCheckBox>();
     ComponentClasses::add<TMirelCheckBox>();
     ComponentClasses::add<TGSpeedButton>();
+    ComponentClasses::add<TExtPageControl>();
     ComponentClasses::add<TF2Button>();
     ComponentClasses::add<TDBLabel>();
     ComponentClasses::add<TXqRadioButton>();
