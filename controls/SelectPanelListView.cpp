@@ -1,0 +1,137 @@
+#include "SelectPanelListView.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTimer>
+#include <QTreeView>
+
+namespace ravlinc {
+
+const ClassInfo &TMirelListView::staticClassInfo()
+{
+    static const ClassInfo info(QStringLiteral("TMirelListView"), &TListView::staticClassInfo(),
+                                {prop::boolean(QStringLiteral("ColumnsAutoSize"), &TMirelListView::ColumnsAutoSize,
+                                               &TMirelListView::SetColumnsAutoSize)});
+    return info;
+}
+
+TMirelListView::TMirelListView(TComponent *owner) : TListView(owner)
+{
+    SetViewStyle(vsReport);
+    SetMultiSelect(true);
+    SetRowSelect(true);
+    SetReadOnly(true);
+    SetShowColumnHeaders(false);
+    setCursor(Qt::PointingHandCursor);
+    setEventHandler(u"OnColumnClick", Event([this](QObject *, EventArgs &args) {
+                        m_rows.clickColumn(args.index);
+                        scheduleSync();
+                    }));
+}
+
+bool TMirelListView::AddRow(const QStringList &values)
+{
+    const bool added = m_rows.addRow(values);
+    scheduleSync();
+    return added;
+}
+
+void TMirelListView::SetColumnsAutoSize(bool on)
+{
+    m_rows.setColumnsAutoSize(on);
+    scheduleSync();
+}
+
+bool TMirelListView::ShowColumnHeaders() const
+{
+    auto *tree = qobject_cast<QTreeView *>(currentView());
+    return tree && !tree->isHeaderHidden();
+}
+
+void TMirelListView::SetShowColumnHeaders(bool show)
+{
+    if (auto *tree = findChild<QTreeView *>())
+        tree->setHeaderHidden(!show);
+}
+
+void TMirelListView::DeleteSelected()
+{
+    synchronize();
+    QList<int> doomed;
+    for (quint64 id : selectedRowIds())
+        doomed << m_rows.indexOfRowId(id);
+    m_rows.removeRows(doomed);
+    scheduleSync();
+}
+
+void TMirelListView::Clear()
+{
+    m_rows.clear();
+    scheduleSync();
+}
+
+void TMirelListView::scheduleSync()
+{
+    if (m_syncPosted)
+        return;
+    m_syncPosted = true;
+    QTimer::singleShot(0, this, [this] { synchronize(); });
+}
+
+void TMirelListView::synchronize()
+{
+    m_syncPosted = false;
+    if (m_rows.revision() == m_shownRevision)
+        return;
+    m_rows.flush();
+    BeginUpdate();
+    syncColumns();
+    syncItems();
+    EndUpdate();
+    m_shownRevision = m_rows.revision();
+}
+
+void TMirelListView::syncColumns()
+{
+    const QStringList captions = m_rows.columnCaptions();
+    while (ColumnCount() < captions.size())
+        AddColumn(QString());
+    const QList<int> widths = m_rows.columnWidthsInBytes();
+    const int letter = QFontMetrics(font()).horizontalAdvance(QLatin1Char('W'));
+    for (int i = 0; i < ColumnCount(); ++i) {
+        TListColumn *column = Column(i);
+        column->SetCaption(captions.value(i));
+        const int bytes = widths.value(i, 0);
+        if (i >= captions.size())
+            column->SetWidth(0);
+        else if (bytes != SelectListRows::AutomaticWidth)
+            column->SetWidth(bytes * letter);
+    }
+}
+
+void TMirelListView::syncItems()
+{
+    const QList<quint64> selected = selectedRowIds();
+    ClearItems();
+    const int count = m_rows.rowCount();
+    for (int i = 0; i < count; ++i) {
+        const QStringList &cells = m_rows.row(i);
+        TListItem *item = AddItem(cells.value(0));
+        item->SubItems()->setList(cells.mid(1));
+        item->SetData(m_rows.rowId(i));
+    }
+    for (quint64 id : selected)
+        if (TListItem *item = Item(m_rows.indexOfRowId(id)))
+            item->SetSelected(true);
+}
+
+QList<quint64> TMirelListView::selectedRowIds() const
+{
+    QList<quint64> ids;
+    for (int i = 0; i < ItemCount(); ++i)
+        if (Item(i)->Selected())
+            ids << Item(i)->Data().toULongLong();
+    return ids;
+}
+
+} // namespace ravlinc

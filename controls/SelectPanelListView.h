@@ -1,0 +1,44 @@
+#pragma once
+// TMirelListView: the selection panel's list. Its rows live in SelectListRows; the widget's
+// items are brought up to date once the event loop comes round (or when asked), so that adding
+// many rows one by one costs one rebuild instead of one per row.
+
+#include "SelectListRows.h"
+
+#include "platform/widgets/ListView.h"
+
+namespace ravlinc {
+
+class TMirelListView : public TListView {
+    Q_OBJECT
+    RAVLINC_CLASS
+public:
+    explicit TMirelListView(TComponent *owner = nullptr);
+
+    SelectListRows &rows() { return m_rows; }
+    const SelectListRows &rows() const { return m_rows; }
+
+    // Caption first, then the further columns; false for no values.
+    bool AddRow(const QStringList &values);
+    bool ColumnsAutoSize() const { return m_rows.columnsAutoSize(); }
+    void SetColumnsAutoSize(bool on);
+    bool ShowColumnHeaders() const;
+    void SetShowColumnHeaders(bool show);
+    // Deletes the selected rows.
+    void DeleteSelected();
+    void Clear();
+    // Brings the widget's items, columns and widths up to date now.
+    void synchronize();
+
+private:
+    void scheduleSync();
+    void syncColumns();
+    void syncItems();
+    QList<quint64> selectedRowIds() const;
+
+    SelectListRows m_rows;
+    quint64 m_shownRevision = 0;
+    bool m_syncPosted = false;
+};
+
+} // namespace ravlinc
