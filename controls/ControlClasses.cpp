@@ -6,6 +6,7 @@
 #include "controls/F2Button.h"
 #include "controls/GSpeedButton.h"
 #include "controls/MirelCheckBox.h"
+#include "controls/XqEdit.h"
 #include "controls/XqRadioButton.h"
 #include "controls/XqSpinEdit.h"
 #include "platform/widgets/ComponentClasses.h"
@@ -20,6 +21,7 @@ void registerControlClasses()
     ComponentClasses::add<TExtPageControl>();
     ComponentClasses::add<TF2Button>();
     ComponentClasses::add<TDBLabel>();
+    ComponentClasses::add<TXqEdit>();
     ComponentClasses::add<TXqRadioButton>();
     ComponentClasses::add<TXqSpinEdit>();
 }
