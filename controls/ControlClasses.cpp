@@ -6,6 +6,8 @@
 #include "controls/F2Button.h"
 #include "controls/GSpeedButton.h"
 #include "controls/MirelCheckBox.h"
+#include "controls/XqBtnDBEdit.h"
+#include "controls/XqDBEdit.h"
 #include "controls/XqEdit.h"
 #include "controls/XqRadioButton.h"
 #include "controls/XqSpinEdit.h"
@@ -22,6 +24,8 @@ void registerControlClasses()
     ComponentClasses::add<TF2Button>();
     ComponentClasses::add<TDBLabel>();
     ComponentClasses::add<TXqEdit>();
+    ComponentClasses::add<TXqDBEdit>();
+    ComponentClasses::add<TXqBtnDBEdit>();
     ComponentClasses::add<TXqRadioButton>();
     ComponentClasses::add<TXqSpinEdit>();
 }

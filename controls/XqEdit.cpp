@@ -36,13 +36,13 @@ void TXqEdit::SetCaption(const QString &caption)
     if (!m_label)
         return;
     m_label->SetCaption(caption);
-    placeLabel();
+    placeAttached();
 }
 
 void TXqEdit::SetLabelPosition(int position)
 {
     m_position = TLabelPosition(qBound(int(lpAbove), position, int(lpRight)));
-    placeLabel();
+    placeAttached();
 }
 
 void TXqEdit::SetLabelSpacing(int spacing)
@@ -50,7 +50,7 @@ void TXqEdit::SetLabelSpacing(int spacing)
     if (spacing < 0)
         return;
     m_spacing = spacing;
-    placeLabel();
+    placeAttached();
 }
 
 void TXqEdit::Notification(TComponent *removed)
@@ -76,12 +76,23 @@ QPoint TXqEdit::labelPlace(const QRect &edit, QSize label, TLabelPosition positi
     return edit.topLeft();
 }
 
+QVector<TControl *> TXqEdit::attached() const
+{
+    return m_label ? QVector<TControl *>{m_label} : QVector<TControl *>{};
+}
+
+void TXqEdit::placeAttached()
+{
+    for (TControl *control : attached())
+        if (control->Parent() != Parent())
+            control->SetParent(Parent());
+    placeLabel();
+}
+
 void TXqEdit::placeLabel()
 {
     if (!m_label)
         return;
-    if (m_label->Parent() != Parent())
-        m_label->SetParent(Parent());
     const QPoint place = labelPlace(geometry(), QSize(m_label->Width(), m_label->Height()), m_position, m_spacing);
     m_label->SetBounds(place.x(), place.y(), m_label->Width(), m_label->Height());
 }
@@ -89,38 +100,38 @@ void TXqEdit::placeLabel()
 void TXqEdit::moveEvent(QMoveEvent *event)
 {
     TEdit::moveEvent(event);
-    placeLabel();
+    placeAttached();
 }
 
 void TXqEdit::resizeEvent(QResizeEvent *event)
 {
     TEdit::resizeEvent(event);
-    placeLabel();
+    placeAttached();
 }
 
 void TXqEdit::changeEvent(QEvent *event)
 {
     TEdit::changeEvent(event);
-    if (!m_label)
-        return;
     if (event->type() == QEvent::ParentChange)
-        placeLabel();
+        placeAttached();
     else if (event->type() == QEvent::EnabledChange)
-        m_label->SetEnabled(isEnabled());
+        for (TControl *control : attached())
+            control->SetEnabled(isEnabled());
 }
 
 void TXqEdit::showEvent(QShowEvent *event)
 {
     TEdit::showEvent(event);
-    if (m_label)
-        m_label->SetVisible(true);
+    for (TControl *control : attached())
+        control->SetVisible(true);
 }
 
 void TXqEdit::hideEvent(QHideEvent *event)
 {
     TEdit::hideEvent(event);
-    if (m_label && isHidden())
-        m_label->SetVisible(false);
+    if (isHidden())
+        for (TControl *control : attached())
+            control->SetVisible(false);
 }
 
 } // namespace ravlinc

@@ -36,6 +36,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
+    // The controls that follow the edit, and placing them beside it.
+    virtual QVector<TControl *> attached() const;
+    virtual void placeAttached();
+
 private:
     void placeLabel();
 

@@ -1,5 +1,6 @@
 #include "ControlForm.h"
 
+#include "controls/XqBtnDBEdit.h"
 #include "controls/XqEdit.h"
 
 namespace ravlinc::test {
@@ -51,6 +52,43 @@ TEST_F(XqEditTest, TheLabelFollowsTheEdit)
     EXPECT_FALSE(label->isEnabled());
     edit->SetVisible(false);
     EXPECT_FALSE(label->Visible());
+}
+
+class XqBtnDBEditTest : public ControlForm {
+protected:
+    void SetUp() override
+    {
+        ControlForm::SetUp();
+        edit = add<TXqBtnDBEdit>(QStringLiteral("edDept"));
+        edit->SetBounds(52, 12, 65, 21);
+        edit->setObjectName(QStringLiteral("edDept"));
+        form->setMessageHandler(WM_LOOKUP_REQUEST, [this](WindowMessage &m) {
+            events << QStringLiteral("lookup %1").arg(m.control ? m.control->objectName() : QString());
+        });
+        show();
+    }
+
+    TXqBtnDBEdit *edit = nullptr;
+};
+
+TEST_F(XqBtnDBEditTest, TheButtonSitsSquareRightOfTheEdit)
+{
+    TGSpeedButton *button = edit->F2Button();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Name(), QStringLiteral("F2Button"));
+    EXPECT_EQ(edit->GlyphIndex(), 8);
+    EXPECT_EQ(QRect(button->Left(), button->Top(), button->Width(), button->Height()), QRect(119, 12, 21, 21));
+}
+
+TEST_F(XqBtnDBEditTest, AClickRaisesOnDialogOrElseAsksForTheLookup)
+{
+    QTest::mouseClick(edit->F2Button(), Qt::LeftButton);
+    EXPECT_EQ(events, QStringList{QStringLiteral("lookup edDept")});
+    EXPECT_TRUE(edit->Focused());
+    events.clear();
+    record(edit, u"OnDialog", QStringLiteral("dialog"));
+    QTest::mouseClick(edit->F2Button(), Qt::LeftButton);
+    EXPECT_EQ(events, QStringList{QStringLiteral("dialog")});
 }
 
 } // namespace ravlinc::test
