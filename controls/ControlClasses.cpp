@@ -9,7 +9,9 @@
 #include "controls/XqBtnDBEdit.h"
 #include "controls/XqDBEdit.h"
 #include "controls/XqEdit.h"
+#include "controls/XqGroupButton.h"
 #include "controls/XqRadioButton.h"
+#include "controls/XqRadioGroup.h"
 #include "controls/XqSpinEdit.h"
 #include "platform/widgets/ComponentClasses.h"
 
@@ -27,6 +29,8 @@ void registerControlClasses()
     ComponentClasses::add<TXqDBEdit>();
     ComponentClasses::add<TXqBtnDBEdit>();
     ComponentClasses::add<TXqRadioButton>();
+    ComponentClasses::add<TXqGroupButton>();
+    ComponentClasses::add<TXqRadioGroup>();
     ComponentClasses::add<TXqSpinEdit>();
 }
 
