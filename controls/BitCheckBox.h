@@ -4,6 +4,7 @@
 
 #include "platform/widgets/Alignment.h"
 #include "platform/widgets/Bitmap.h"
+#include "platform/widgets/CheckBox.h"
 #include "platform/widgets/Control.h"
 
 #include <QWidget>
@@ -11,8 +12,6 @@
 #include <array>
 
 namespace ravlinc {
-
-enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 class TBitCheckBox : public QWidget, public TControl {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "controls/F2Button.h"
 #include "controls/GSpeedButton.h"
 #include "controls/MirelCheckBox.h"
+#include "controls/XQCheckBox.h"
 #include "controls/XqBtnDBEdit.h"
 #include "controls/XqDBEdit.h"
 #include "controls/XqEdit.h"
@@ -25,6 +26,7 @@ void registerControlClasses()
     ComponentClasses::add<TExtPageControl>();
     ComponentClasses::add<TF2Button>();
     ComponentClasses::add<TDBLabel>();
+    ComponentClasses::add<TXQCheckBox>();
     ComponentClasses::add<TXqEdit>();
     ComponentClasses::add<TXqDBEdit>();
     ComponentClasses::add<TXqBtnDBEdit>();

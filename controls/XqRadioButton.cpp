@@ -1,9 +1,8 @@
 #include "controls/XqRadioButton.h"
 
-#include <QMouseEvent>
-#include <QPainter>
+#include "controls/OwnCaption.h"
 
-#include <array>
+#include <QMouseEvent>
 
 namespace ravlinc {
 
@@ -46,36 +45,10 @@ void TXqRadioButton::SetChecked(bool checked)
         fire(u"OnClick");
 }
 
-int TXqRadioButton::markWidth(int points)
-{
-    struct Step {
-        int upToPoints;
-        int width;
-    };
-    static constexpr std::array steps{Step{8, 17},  Step{15, 19}, Step{17, 20}, Step{23, 21},
-                                      Step{29, 23}, Step{35, 25}, Step{41, 27}, Step{43, 29},
-                                      Step{60, 31}, Step{80, 39}};
-    for (const Step &step : steps)
-        if (points <= step.upToPoints)
-            return step.width;
-    return 44;
-}
-
 void TXqRadioButton::paintEvent(QPaintEvent *event)
 {
     TRadioButton::paintEvent(event);
-    paintCaption();
-}
-
-void TXqRadioButton::paintCaption()
-{
-    QPainter painter(this);
-    const QRect area = rect().adjusted(markWidth(Font()->Size()), 0, 0, 0);
-    painter.fillRect(area.adjusted(-4, -4, 4, 4), colors::toQColor(Color()));
-    painter.setFont(font());
-    painter.setPen(colors::toQColor(Font()->Color()));
-    painter.drawText(area, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic),
-                     text());
+    OwnCaption::paint(*this, *this, rect().adjusted(OwnCaption::markWidth(Font()->Size()), 0, 0, 0));
 }
 
 void TXqRadioButton::mouseDoubleClickEvent(QMouseEvent *event)

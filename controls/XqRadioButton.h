@@ -16,16 +16,10 @@ public:
     bool Checked() const { return TRadioButton::Checked(); }
     void SetChecked(bool checked);
 
-    // Width of the radio mark before the caption, for a font of `points` points.
-    static int markWidth(int points);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
-
-private:
-    void paintCaption();
 };
 
 } // namespace ravlinc

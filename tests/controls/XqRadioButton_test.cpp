@@ -1,5 +1,6 @@
 #include "ControlForm.h"
 
+#include "controls/OwnCaption.h"
 #include "controls/XqRadioButton.h"
 #include "platform/widgets/Panel.h"
 
@@ -11,7 +12,7 @@ TEST(XqRadioButtonMark, WidthFollowsTheFontSize)
                                          {18, 21}, {23, 21}, {24, 23}, {30, 25}, {36, 27}, {42, 29},
                                          {44, 31}, {60, 31}, {61, 39}, {80, 39}, {81, 44}};
     for (const auto &[points, width] : cases)
-        EXPECT_EQ(TXqRadioButton::markWidth(points), width) << points;
+        EXPECT_EQ(OwnCaption::markWidth(points), width) << points;
 }
 
 class XqRadioButtonTest : public ControlForm {
