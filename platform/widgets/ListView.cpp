@@ -265,7 +265,8 @@ QStandardItem *TListView::cell(const TListItem *item, int column) const
 
 int TListView::indexOf(const TListItem *item) const
 {
-    for (size_t i = 0; i < m_items.size(); ++i)
+    // From the back: the item just added or just changed is usually the last one.
+    for (size_t i = m_items.size(); i-- > 0;)
         if (m_items[i].get() == item)
             return int(i);
     return -1;
@@ -283,9 +284,14 @@ void TListView::refreshItem(const TListItem *item)
             m_report->setColumnWidth(c, m_columns[size_t(c)]->Width());
         return refreshAll();
     }
-    const int row = indexOf(item);
-    if (row < 0)
+    refreshRow(indexOf(item));
+}
+
+void TListView::refreshRow(int row)
+{
+    if (row < 0 || row >= ItemCount())
         return;
+    const TListItem *item = m_items[size_t(row)].get();
     m_refreshing = true;
     TImageList *images = m_viewStyle == vsIcon ? m_largeImages : m_smallImages;
     for (int c = 0; c < m_model->columnCount(); ++c)
@@ -302,8 +308,8 @@ void TListView::refreshItem(const TListItem *item)
 
 void TListView::refreshAll()
 {
-    for (const auto &item : m_items)
-        refreshItem(item.get());
+    for (int row = 0; row < ItemCount(); ++row)
+        refreshRow(row);
 }
 
 void TListView::editItem(const TListItem *item)

@@ -68,6 +68,7 @@ public:
     QStandardItem *cell(const TListItem *item, int column) const;
     int indexOf(const TListItem *item) const;
     void refreshItem(const TListItem *item);
+    void refreshRow(int row);
     void editItem(const TListItem *item);
     // A caption set from code: no OnEdited.
     void setCaption(const TListItem *item, const QString &caption);
