@@ -26,7 +26,7 @@ const AdminCase scheduleCases[] = {
     {{"dyndate", "20240331", "1", "1", "0", "0"}, "20240430"},
     {{"dyndate", "202403", "-1", "1", "0", "0"}, "202402"},
     {{"dyndate", "", "1", "1", "0", "0"}, ""},
-    {{"dyndate", "20240315", "1", "1", "3", "0"}, ""},
+    {{"dyndate", "20240315", "1", "1", "3", "0"}, "20240415"},  // an unknown anchor keeps the month reached
 };
 
 } // namespace
