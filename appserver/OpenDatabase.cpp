@@ -12,7 +12,7 @@ using namespace reportcounter;
 std::shared_ptr<ServerDatabase> openDatabase(const CommandLine &line)
 {
     const QString named = line.option(QStringLiteral("--database"));
-    const std::optional<DatabaseSpec> spec = named.isEmpty() ? defaultDatabase() : DatabaseSpec::parse(named);
+    const std::optional<DatabaseAddress> spec = named.isEmpty() ? defaultDatabase() : DatabaseAddress::parse(named);
     if (!spec) {
         fail(kExitUsage, QStringLiteral("--database must be sqlite:PATH or postgresql://USER@HOST:PORT/NAME, not \"%1\"").arg(named));
         return nullptr;

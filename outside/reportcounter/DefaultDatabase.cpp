@@ -13,10 +13,10 @@ const QString kDefaultFile = QStringLiteral("company.db");
 // Columns of the main database's row in the server profile's DBSettings.
 enum MainDatabaseColumn { kUserName = 1, kPassword = 2, kType = 3, kName = 4, kServerName = 5 };
 
-std::optional<DatabaseSpec> postgresqlFrom(const Variant &settings)
+std::optional<DatabaseAddress> postgresqlFrom(const Variant &settings)
 {
-    DatabaseSpec spec;
-    spec.kind = DatabaseSpec::Kind::Postgresql;
+    DatabaseAddress spec;
+    spec.kind = DatabaseAddress::Kind::Postgresql;
     const QStringList server = settings.at(0, kServerName).toString().trimmed().split(QLatin1Char(':'));
     spec.host = server.value(0).isEmpty() ? QStringLiteral("127.0.0.1") : server.value(0);
     spec.port = server.value(1, QStringLiteral("5432")).toInt();
@@ -29,7 +29,7 @@ std::optional<DatabaseSpec> postgresqlFrom(const Variant &settings)
 }
 
 // The main database of the server profile ("DBE Setting"), when it names one we can open.
-std::optional<DatabaseSpec> profileDatabase()
+std::optional<DatabaseAddress> profileDatabase()
 {
     const TQuorvelIniS profile;
     const Variant settings = profile.DBSettings();
@@ -41,7 +41,7 @@ std::optional<DatabaseSpec> profileDatabase()
     const QString name = settings.at(0, kName).toString().trimmed();
     if (type != QLatin1StringView("SQLITE") || name.isEmpty())
         return std::nullopt;
-    DatabaseSpec spec;
+    DatabaseAddress spec;
     spec.path = QDir(dataFolder()).filePath(name);
     return spec;
 }
@@ -56,13 +56,13 @@ QString dataFolder()
     return QDir(home).filePath(QStringLiteral("data"));
 }
 
-DatabaseSpec defaultDatabase()
+DatabaseAddress defaultDatabase()
 {
-    if (const auto named = DatabaseSpec::parse(qEnvironmentVariable("RAVLINC_APPSERVER_DATABASE")))
+    if (const auto named = DatabaseAddress::parse(qEnvironmentVariable("RAVLINC_APPSERVER_DATABASE")))
         return *named;
     if (const auto fromProfile = profileDatabase())
         return *fromProfile;
-    DatabaseSpec spec;
+    DatabaseAddress spec;
     spec.path = QDir(dataFolder()).filePath(kDefaultFile);
     return spec;
 }

@@ -3,7 +3,7 @@
 // server profile's main database when it is PostgreSQL, otherwise a SQLite file in the
 // installation's data folder.
 
-#include "DatabaseSpec.h"
+#include "DatabaseAddress.h"
 
 namespace ravlinc::reportcounter {
 
@@ -11,6 +11,6 @@ namespace ravlinc::reportcounter {
 QString dataFolder();
 
 // RAVLINC_APPSERVER_DATABASE when set, then the server profile, then data/company.db.
-DatabaseSpec defaultDatabase();
+DatabaseAddress defaultDatabase();
 
 } // namespace ravlinc::reportcounter

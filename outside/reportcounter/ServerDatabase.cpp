@@ -28,7 +28,7 @@ const QStringList kSqlitePragmas{
 
 } // namespace
 
-ServerDatabase::ServerDatabase(const DatabaseSpec &spec) : m_spec(spec), m_connectionName(connectionNameFor(this))
+ServerDatabase::ServerDatabase(const DatabaseAddress &spec) : m_spec(spec), m_connectionName(connectionNameFor(this))
 {
 }
 
@@ -40,7 +40,7 @@ ServerDatabase::~ServerDatabase()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-std::shared_ptr<ServerDatabase> ServerDatabase::open(const DatabaseSpec &spec, QString *error)
+std::shared_ptr<ServerDatabase> ServerDatabase::open(const DatabaseAddress &spec, QString *error)
 {
     std::shared_ptr<ServerDatabase> database(new ServerDatabase(spec));
     QString problem = database->connect();
@@ -56,12 +56,12 @@ std::shared_ptr<ServerDatabase> ServerDatabase::open(const DatabaseSpec &spec, Q
 
 QString ServerDatabase::blobType() const
 {
-    return m_spec.kind == DatabaseSpec::Kind::Postgresql ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
+    return m_spec.kind == DatabaseAddress::Kind::Postgresql ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
 }
 
 QString ServerDatabase::connect()
 {
-    if (m_spec.kind == DatabaseSpec::Kind::Sqlite) {
+    if (m_spec.kind == DatabaseAddress::Kind::Sqlite) {
         if (!QDir().mkpath(QFileInfo(m_spec.path).absolutePath()))
             return QStringLiteral("cannot create the folder of %1").arg(m_spec.path);
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
@@ -80,7 +80,7 @@ QString ServerDatabase::connect()
         return QStringLiteral("the Qt SQL driver for this database is not installed");
     if (!m_db.open())
         return m_db.lastError().text();
-    if (m_spec.kind == DatabaseSpec::Kind::Sqlite) {
+    if (m_spec.kind == DatabaseAddress::Kind::Sqlite) {
         for (const QString &pragma : kSqlitePragmas) {
             if (const QString problem = execSql(m_db, pragma); !problem.isEmpty())
                 return problem;

@@ -4,7 +4,7 @@
 // Between beginBatch and commitBatch the units of many calls share one commit (each in its
 // own savepoint), which is how the service groups the commits of concurrent clients.
 
-#include "DatabaseSpec.h"
+#include "DatabaseAddress.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -24,9 +24,9 @@ public:
     ServerDatabase &operator=(const ServerDatabase &) = delete;
 
     // Opens (creating the file and the schema as needed). Nothing and an error text on failure.
-    static std::shared_ptr<ServerDatabase> open(const DatabaseSpec &spec, QString *error);
+    static std::shared_ptr<ServerDatabase> open(const DatabaseAddress &spec, QString *error);
 
-    const DatabaseSpec &spec() const { return m_spec; }
+    const DatabaseAddress &spec() const { return m_spec; }
     QSqlDatabase &db() { return m_db; }
     // The column type for binary values in this database.
     QString blobType() const;
@@ -40,13 +40,13 @@ public:
     QString commitBatch();
 
 private:
-    explicit ServerDatabase(const DatabaseSpec &spec);
+    explicit ServerDatabase(const DatabaseAddress &spec);
     QString connect();
     QString createSchema();
     QString runInTransaction(const Unit &unit);
     QString runInSavepoint(const Unit &unit);
 
-    DatabaseSpec m_spec;
+    DatabaseAddress m_spec;
     QString m_connectionName;
     QSqlDatabase m_db;
     bool m_inBatch = false;

@@ -45,8 +45,8 @@ protected:
 TEST_F(DefaultDatabaseTest, TheServerProfileNamesASqliteFileInTheDataFolder)
 {
     write("server/QuorvelS.ini", "[DBE Setting]\r\nMainDBType=SQLITE\r\nMainDBName=company.db\r\n");
-    const DatabaseSpec spec = defaultDatabase();
-    EXPECT_EQ(spec.kind, DatabaseSpec::Kind::Sqlite);
+    const DatabaseAddress spec = defaultDatabase();
+    EXPECT_EQ(spec.kind, DatabaseAddress::Kind::Sqlite);
     EXPECT_EQ(spec.path, m_dir.filePath("data/company.db"));
 }
 
@@ -54,8 +54,8 @@ TEST_F(DefaultDatabaseTest, TheServerProfileNamesAPostgresqlDatabase)
 {
     write("server/QuorvelS.ini", "[DBE Setting]\r\nMainDBType=PostgreSQL\r\nMainDBName=vantor\r\n"
                                  "MainServerName=db.example:5433\r\nMainUserName=ravlinc\r\n");
-    const DatabaseSpec spec = defaultDatabase();
-    EXPECT_EQ(spec.kind, DatabaseSpec::Kind::Postgresql);
+    const DatabaseAddress spec = defaultDatabase();
+    EXPECT_EQ(spec.kind, DatabaseAddress::Kind::Postgresql);
     EXPECT_EQ(spec.display(), "postgresql://ravlinc@db.example:5433/vantor");
 }
 
@@ -68,14 +68,14 @@ TEST_F(DefaultDatabaseTest, WithoutAUsableProfileTheDataFolderHoldsCompanyDb)
     qunsetenv("RAVLINC_APPSERVER_DATABASE");
 }
 
-TEST(DatabaseSpec, ParsesBothFormsAndRefusesOthers)
+TEST(DatabaseAddress, ParsesBothFormsAndRefusesOthers)
 {
-    EXPECT_EQ(DatabaseSpec::parse("sqlite:/tmp/a.db")->path, "/tmp/a.db");
-    const auto pg = DatabaseSpec::parse("postgresql://u:secret@127.0.0.1:6543/jobs");
+    EXPECT_EQ(DatabaseAddress::parse("sqlite:/tmp/a.db")->path, "/tmp/a.db");
+    const auto pg = DatabaseAddress::parse("postgresql://u:secret@127.0.0.1:6543/jobs");
     ASSERT_TRUE(pg.has_value());
     EXPECT_EQ(pg->password, "secret");
     EXPECT_EQ(pg->display(), "postgresql://u@127.0.0.1:6543/jobs");  // no password shown
-    EXPECT_FALSE(DatabaseSpec::parse("sqlite:").has_value());
-    EXPECT_FALSE(DatabaseSpec::parse("postgresql://host").has_value());
-    EXPECT_FALSE(DatabaseSpec::parse("mysql://h/d").has_value());
+    EXPECT_FALSE(DatabaseAddress::parse("sqlite:").has_value());
+    EXPECT_FALSE(DatabaseAddress::parse("postgresql://host").has_value());
+    EXPECT_FALSE(DatabaseAddress::parse("mysql://h/d").has_value());
 }

@@ -19,9 +19,9 @@ protected:
         ASSERT_TRUE(m_database) << error.toStdString();
     }
 
-    reportcounter::DatabaseSpec sqliteSpec() const
+    reportcounter::DatabaseAddress sqliteSpec() const
     {
-        reportcounter::DatabaseSpec spec;
+        reportcounter::DatabaseAddress spec;
         spec.path = m_dir.filePath(QStringLiteral("server.db"));
         return spec;
     }

@@ -19,7 +19,7 @@ using namespace ravlinc::reportcounter;
 TEST(SocketConnection, TheLocalServerIsCreatedThroughTheClassRegistry)
 {
     QTemporaryDir dir;
-    DatabaseSpec spec;
+    DatabaseAddress spec;
     spec.path = dir.filePath("local.db");
     QString error;
     auto database = ServerDatabase::open(spec, &error);

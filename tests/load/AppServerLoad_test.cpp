@@ -25,7 +25,7 @@ protected:
     // Reference -> tag of every stored job; fails the test on a tag stored twice.
     QHash<QString, QString> storedJobs()
     {
-        reportcounter::DatabaseSpec spec;
+        reportcounter::DatabaseAddress spec;
         spec.path = m_dir.filePath(QStringLiteral("server.db"));
         QString error;
         auto database = reportcounter::ServerDatabase::open(spec, &error);

@@ -29,7 +29,7 @@ protected:
         if (!server)
             GTEST_SKIP() << why.toStdString();
         QString error;
-        database = ServerDatabase::open(*DatabaseSpec::parse(server->url()), &error);
+        database = ServerDatabase::open(*DatabaseAddress::parse(server->url()), &error);
         ASSERT_TRUE(database) << error.toStdString();
     }
 

@@ -123,7 +123,7 @@ TEST_F(Validator, SchemesStoredByTheApplicationServerAreFoundByGenes)
     EXPECT_FALSE(check("CheckValue", "GENES", "01", keys).first);
 
     QString error;
-    reportcounter::DatabaseSpec spec;
+    reportcounter::DatabaseAddress spec;
     spec.path = databasePath();
     auto serverDatabase = reportcounter::ServerDatabase::open(spec, &error);
     ASSERT_TRUE(serverDatabase) << error.toStdString();

@@ -7,7 +7,7 @@
 
 namespace ravlinc::reportcounter {
 
-struct DatabaseSpec {
+struct DatabaseAddress {
     enum class Kind { Sqlite, Postgresql };
 
     Kind kind = Kind::Sqlite;
@@ -19,7 +19,7 @@ struct DatabaseSpec {
     QString password;
 
     // Nothing for a text that names neither form.
-    static std::optional<DatabaseSpec> parse(const QString &text);
+    static std::optional<DatabaseAddress> parse(const QString &text);
     // The text form, with the password left out.
     QString display() const;
 };

@@ -1,4 +1,4 @@
-#include "DatabaseSpec.h"
+#include "DatabaseAddress.h"
 
 #include <QUrl>
 
@@ -6,14 +6,14 @@ namespace ravlinc::reportcounter {
 
 namespace {
 
-std::optional<DatabaseSpec> parsePostgresql(const QString &text)
+std::optional<DatabaseAddress> parsePostgresql(const QString &text)
 {
     const QUrl url(text, QUrl::StrictMode);
     const QString name = url.path().mid(1);
     if (!url.isValid() || url.host().isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')))
         return std::nullopt;
-    DatabaseSpec spec;
-    spec.kind = DatabaseSpec::Kind::Postgresql;
+    DatabaseAddress spec;
+    spec.kind = DatabaseAddress::Kind::Postgresql;
     spec.host = url.host();
     spec.port = url.port(5432);
     spec.name = name;
@@ -24,11 +24,11 @@ std::optional<DatabaseSpec> parsePostgresql(const QString &text)
 
 } // namespace
 
-std::optional<DatabaseSpec> DatabaseSpec::parse(const QString &text)
+std::optional<DatabaseAddress> DatabaseAddress::parse(const QString &text)
 {
     static const QLatin1StringView sqlitePrefix("sqlite:");
     if (text.startsWith(sqlitePrefix)) {
-        DatabaseSpec spec;
+        DatabaseAddress spec;
         spec.path = text.mid(sqlitePrefix.size());
         if (spec.path.isEmpty())
             return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<DatabaseSpec> DatabaseSpec::parse(const QString &text)
     return std::nullopt;
 }
 
-QString DatabaseSpec::display() const
+QString DatabaseAddress::display() const
 {
     if (kind == Kind::Sqlite)
         return QStringLiteral("sqlite:") + path;
