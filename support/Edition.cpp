@@ -17,6 +17,7 @@ const Edition &Edition::v70()
         x.hasEveryHourCycle = false;
         x.clientExtraSections = false;
         x.serverControlAddresses = false;
+        x.hasXqEditFamily = false;
         return x;
     }();
     return e;
@@ -44,6 +45,9 @@ const Edition &Edition::v72()
         x.openSetsModuleName = false;
         x.commandWrapsHostData = false;
         x.traditionalControlTexts = true;
+        x.hasDBLabel = false;
+        x.hasXqEditFamily = false;
+        x.hasXQCheckBox = true;
         return x;
     }();
     return e;

@@ -38,6 +38,9 @@ struct Edition {
 
     // Controls
     bool traditionalControlTexts = false;  // the controls' error texts in traditional characters
+    bool hasDBLabel = true;                // TDBLabel exists
+    bool hasXqEditFamily = true;           // TXqEdit, TXqDBEdit and TXqBtnDBEdit exist
+    bool hasXQCheckBox = false;            // TXQCheckBox exists
 
     static const Edition &v90();
     static const Edition &v70();
