@@ -1,6 +1,6 @@
 #include "controls/ErrorDialog.h"
 
-#include <QMessageBox>
+#include "platform/widgets/MessageDialog.h"
 
 namespace ravlinc {
 
@@ -19,7 +19,7 @@ void ErrorDialog::show(const QString &text)
     if (presenter())
         presenter()(text);
     else
-        QMessageBox::critical(nullptr, QString(), text, QMessageBox::Ok);
+        MessageDlg(text, mtError, {mbOK});
 }
 
 ErrorDialog::Presenter ErrorDialog::setPresenter(Presenter replacement)

@@ -1,8 +1,9 @@
 #include "platform/widgets/EventDispatch.h"
 
+#include "platform/widgets/MessageDialog.h"
+
 #include <QApplication>
 #include <QLoggingCategory>
-#include <QMessageBox>
 
 #include <exception>
 
@@ -14,8 +15,8 @@ Q_LOGGING_CATEGORY(eventsLog, "ravlinc.events")
 
 void showErrorDialog(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    TMessageDialog box(message, mtError, {mbOK}, QApplication::activeWindow());
+    box.setCaption(QApplication::applicationName());
     box.exec();
 }
 
