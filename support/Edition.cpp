@@ -48,6 +48,10 @@ const Edition &Edition::v72()
         x.hasDBLabel = false;
         x.hasXqEditFamily = false;
         x.hasXQCheckBox = true;
+        x.panelCheckBoxDrop = 3;
+        x.panelWordsRelayout = false;
+        x.traditionalFontPolicy = true;
+        x.convertsButtonHint = false;
         return x;
     }();
     return e;

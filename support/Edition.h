@@ -41,6 +41,12 @@ struct Edition {
     bool hasDBLabel = true;                // TDBLabel exists
     bool hasXqEditFamily = true;           // TXqEdit, TXqDBEdit and TXqBtnDBEdit exist
     bool hasXQCheckBox = false;            // TXQCheckBox exists
+    int panelCheckBoxDrop = 1;             // the selection panel's type check box: pixels below the caption text
+    bool panelWordsRelayout = true;        // a new BeginWords or FinalWords lays the selection panel out again
+
+    // Code-page conversion of windows
+    bool traditionalFontPolicy = false;  // fonts by mode and system code page (細明體, MingLiU, 宋体)
+    bool convertsButtonHint = true;      // a window's conversion covers "ButtonHint" as well
 
     static const Edition &v90();
     static const Edition &v70();
