@@ -2,37 +2,35 @@
 
 #include "ServerSession.h"
 
-#include "outside/reportcounter/ReportCounterModule.h"
-#include "outside/reportcounter/ServerDatabase.h"
-
 #include <QTcpSocket>
-#include <QTimer>
 
 namespace ravlinc::appserver {
 
-using wire::Message;
-
-AppServerService::AppServerService(std::shared_ptr<reportcounter::ServerDatabase> database)
-    : m_database(std::move(database))
+AppServerService::AppServerService(const reportcounter::DatabaseAddress &database)
+    : m_database(database),
+      // Told on the worker's thread; the answers are sent from the event loop.
+      m_worker([this] { QMetaObject::invokeMethod(this, &AppServerService::sendAnswers, Qt::QueuedConnection); })
 {
     // Room for many clients connecting at once.
     m_server.setMaxPendingConnections(256);
     connect(&m_server, &QTcpServer::newConnection, this, &AppServerService::acceptConnections);
 }
 
+AppServerService::~AppServerService()
+{
+    // The sessions hold modules whose database connection belongs to the worker's thread.
+    qDeleteAll(m_server.findChildren<QTcpSocket *>());
+    m_worker.stop();
+}
+
 bool AppServerService::listen(const QHostAddress &address, quint16 port, QString *error)
 {
+    if (!m_worker.start(m_database, error))
+        return false;
     if (m_server.listen(address, port))
         return true;
     *error = QStringLiteral("cannot listen on %1:%2: %3").arg(address.toString()).arg(port).arg(m_server.errorString());
     return false;
-}
-
-AutomationPtr AppServerService::createModule(const QString &className)
-{
-    if (className.compare(QLatin1String(reportcounter::kModuleClassName), Qt::CaseInsensitive) != 0)
-        throw AutomationError(QStringLiteral("this server has no class \"%1\"").arg(className).toStdString());
-    return std::make_shared<reportcounter::ReportCounterModule>(m_database);
 }
 
 void AppServerService::acceptConnections()
@@ -41,43 +39,27 @@ void AppServerService::acceptConnections()
         new ServerSession(socket, *this);
 }
 
-void AppServerService::beginBatch()
+void AppServerService::submit(ServerSession *session, BatchWorker::Call call)
 {
-    m_database->beginBatch();
+    m_waiting.push_back(session);
+    m_worker.submit(std::move(call));
 }
 
-void AppServerService::deliver(ServerSession *session, const Message &answer)
+void AppServerService::sendAnswers()
 {
-    if (!m_database->inBatch()) {
-        session->sendNow(answer);
-        return;
-    }
-    m_pending.append({session, answer});
-    if (!m_commitScheduled) {
-        m_commitScheduled = true;
-        // After the frames already received from every client have been handled.
-        QTimer::singleShot(0, this, &AppServerService::commitAndAnswer);
-    }
-}
-
-void AppServerService::commitAndAnswer()
-{
-    m_commitScheduled = false;
-    const QString problem = m_database->commitBatch();
-    const QVector<Pending> pending = std::exchange(m_pending, {});
-    for (const Pending &p : pending) {
-        if (!p.session)
-            continue;
-        const bool lost = !problem.isEmpty() && p.answer.op == Message::Op::Result;
-        p.session->sendNow(lost ? Message::error(p.answer.id, QStringLiteral("the change could not be committed: ") + problem)
-                                : p.answer);
+    for (const wire::Message &answer : m_worker.takeAnswers()) {
+        const QPointer<ServerSession> session = m_waiting.front();
+        m_waiting.pop_front();
+        if (session)
+            session->sendNow(answer);
     }
 }
 
 void AppServerService::shutdown()
 {
     m_server.close();
-    commitAndAnswer();
+    m_worker.stop();
+    sendAnswers();
     for (ServerSession *session : m_server.findChildren<ServerSession *>())
         session->closeGracefully();
 }

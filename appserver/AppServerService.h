@@ -1,22 +1,19 @@
 #pragma once
 // The application server as a TCP service: accepts many clients at once on one event loop,
-// one module instance per connection, and groups the commits of the calls that arrive
-// together: answers wait until their batch is committed, so an acknowledged job is stored.
+// one module instance per connection. The calls run on the batch worker, which groups the
+// commits of the calls that arrive together: an answer is sent only after its group was
+// committed, so an acknowledged job is stored.
+
+#include "BatchWorker.h"
 
 #include "platform/wire/Message.h"
-
-#include <ravlinc/Automation.h>
 
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
 
-#include <memory>
-
-namespace ravlinc::reportcounter {
-class ServerDatabase;
-}
+#include <deque>
 
 namespace ravlinc::appserver {
 
@@ -25,35 +22,29 @@ class ServerSession;
 class AppServerService : public QObject {
     Q_OBJECT
 public:
-    explicit AppServerService(std::shared_ptr<reportcounter::ServerDatabase> database);
+    explicit AppServerService(const reportcounter::DatabaseAddress &database);
+    ~AppServerService() override;
 
+    // Opens the worker's connection and listens; false with the reason.
     bool listen(const QHostAddress &address, quint16 port, QString *error);
     quint16 port() const { return m_server.serverPort(); }
 
-    // A module of the named class for one connection; raises for an unknown class.
-    AutomationPtr createModule(const QString &className);
+    // Runs the call on the worker; its answer goes to the session once committed.
+    void submit(ServerSession *session, BatchWorker::Call call);
 
-    // Opens the batch the coming calls write into (if none is open).
-    void beginBatch();
-    // Sends the answer now, or after the open batch is committed.
-    void deliver(ServerSession *session, const wire::Message &answer);
-
-    // Stops accepting, commits and answers what is pending, closes every connection.
+    // Stops accepting, runs, commits and answers what is pending, closes every connection.
     void shutdown();
 
 private:
-    struct Pending {
-        QPointer<ServerSession> session;
-        wire::Message answer;
-    };
-
     void acceptConnections();
-    void commitAndAnswer();
+    void sendAnswers();
 
+    reportcounter::DatabaseAddress m_database;
+    // Before the server: the sessions (its children) go first, while the worker still runs.
+    BatchWorker m_worker;
     QTcpServer m_server;
-    std::shared_ptr<reportcounter::ServerDatabase> m_database;
-    QVector<Pending> m_pending;
-    bool m_commitScheduled = false;
+    // Who waits for the answers the worker will give, in the order of the calls.
+    std::deque<QPointer<ServerSession>> m_waiting;
 };
 
 } // namespace ravlinc::appserver

@@ -31,11 +31,14 @@ int serve(const CommandLine &line)
     const QHostAddress address(listen ? listen->host : QString());
     if (!listen || address.isNull())
         return fail(kExitUsage, QStringLiteral("--listen must be an address and a port, as 127.0.0.1:211"));
-    const auto database = openDatabase(line);
-    if (!database)
+    // Opened here to report a wrong address or schema at once; the service opens its own.
+    auto checked = openDatabase(line);
+    if (!checked)
         return kExitFailed;
+    const reportcounter::DatabaseAddress storage = checked->spec();
+    checked.reset();
     ShutdownSignal shutdownSignal;
-    AppServerService service(database);
+    AppServerService service(storage);
     QString error;
     if (!service.listen(address, listen->port, &error))
         return fail(kExitFailed, error);
@@ -44,7 +47,7 @@ int serve(const CommandLine &line)
         service.shutdown();
         QCoreApplication::quit();
     });
-    logLine(QStringLiteral("listening on %1:%2, database %3").arg(address.toString()).arg(service.port()).arg(database->spec().display()));
+    logLine(QStringLiteral("listening on %1:%2, database %3").arg(address.toString()).arg(service.port()).arg(storage.display()));
     return QCoreApplication::exec();
 }
 

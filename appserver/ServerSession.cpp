@@ -3,12 +3,14 @@
 #include "AppServerService.h"
 #include "CallLog.h"
 
+#include "outside/reportcounter/ReportCounterModule.h"
 #include "platform/wire/WireError.h"
 
 #include <QElapsedTimer>
 
 namespace ravlinc::appserver {
 
+using reportcounter::ServerDatabase;
 using wire::Message;
 
 namespace {
@@ -32,8 +34,18 @@ QString describe(const Message &request)
 
 } // namespace
 
+struct ServerSession::Calls {
+    QString peer;
+    AutomationPtr module;
+
+    Message answer(const Message &request, const std::shared_ptr<ServerDatabase> &database);
+    Message open(const Message &request, const std::shared_ptr<ServerDatabase> &database);
+    Message invoke(const Message &request);
+};
+
 ServerSession::ServerSession(QTcpSocket *socket, AppServerService &service)
-    : QObject(socket), m_socket(socket), m_service(service), m_peer(peerText(*socket))
+    : QObject(socket), m_socket(socket), m_service(service), m_peer(peerText(*socket)),
+      m_calls(std::make_shared<Calls>(Calls{m_peer, nullptr}))
 {
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, &ServerSession::readFrames);
@@ -57,34 +69,37 @@ void ServerSession::readFrames()
 
 void ServerSession::handle(const QByteArray &payload)
 {
-    QElapsedTimer timer;
-    timer.start();
-    Message request;
-    Message reply;
-    try {
-        request = wire::decodeMessage(payload);
-        reply = answer(request);
-    } catch (const wire::WireError &e) {
-        reply = Message::error(request.id, QStringLiteral("bad message: %1").arg(QString::fromUtf8(e.what())));
-    } catch (const std::exception &e) {
-        // Nothing may escape into the event loop: one bad call must not end the service.
-        reply = Message::error(request.id, QString::fromUtf8(e.what()));
-    }
-    const QString outcome = reply.op == Message::Op::Error    ? QStringLiteral("error: ") + reply.text
-                            : reply.op == Message::Op::Result ? reply.value.debugText().left(80)
-                                                              : wire::opName(reply.op);
-    logCall(m_peer, describe(request), outcome, timer.nsecsElapsed() / 1000);
-    m_service.deliver(this, reply);
+    // Decoded here, while the worker may be committing; answered in order through the worker.
+    m_service.submit(this, [calls = m_calls, payload](const std::shared_ptr<ServerDatabase> &database) {
+        QElapsedTimer timer;
+        timer.start();
+        Message request;
+        Message reply;
+        try {
+            request = wire::decodeMessage(payload);
+            reply = calls->answer(request, database);
+        } catch (const wire::WireError &e) {
+            reply = Message::error(request.id, QStringLiteral("bad message: %1").arg(QString::fromUtf8(e.what())));
+        } catch (const std::exception &e) {
+            // Nothing may escape into the worker: one bad call must not end the service.
+            reply = Message::error(request.id, QString::fromUtf8(e.what()));
+        }
+        const QString outcome = reply.op == Message::Op::Error    ? QStringLiteral("error: ") + reply.text
+                                : reply.op == Message::Op::Result ? reply.value.debugText().left(80)
+                                                                  : wire::opName(reply.op);
+        logCall(calls->peer, describe(request), outcome, timer.nsecsElapsed() / 1000);
+        return reply;
+    });
 }
 
-Message ServerSession::answer(const Message &request)
+Message ServerSession::Calls::answer(const Message &request, const std::shared_ptr<ServerDatabase> &database)
 {
     switch (request.op) {
     case Message::Op::Open:
-        return open(request);
+        return open(request, database);
     case Message::Op::Call:
     case Message::Op::Rows:
-        if (!m_module)
+        if (!module)
             return Message::error(request.id, QStringLiteral("no server class is open on this connection"));
         return invoke(request);
     default:
@@ -92,25 +107,22 @@ Message ServerSession::answer(const Message &request)
     }
 }
 
-Message ServerSession::open(const Message &request)
+Message ServerSession::Calls::open(const Message &request, const std::shared_ptr<ServerDatabase> &database)
 {
-    try {
-        m_module = m_service.createModule(request.className);
-        return Message::ready();
-    } catch (const std::exception &e) {
-        m_module.reset();
-        return Message::error(0, QString::fromUtf8(e.what()));
-    }
+    module.reset();
+    if (request.className.compare(QLatin1String(reportcounter::kModuleClassName), Qt::CaseInsensitive) != 0)
+        return Message::error(0, QStringLiteral("this server has no class \"%1\"").arg(request.className));
+    module = std::make_shared<reportcounter::ReportCounterModule>(database);
+    return Message::ready();
 }
 
-Message ServerSession::invoke(const Message &request)
+Message ServerSession::Calls::invoke(const Message &request)
 {
-    m_service.beginBatch();
     try {
         if (request.op == Message::Op::Rows)
-            return Message::result(request.id, m_module->call(QStringLiteral("AS_GetRecords"), {request.provider}));
+            return Message::result(request.id, module->call(QStringLiteral("AS_GetRecords"), {request.provider}));
         VariantList args = request.args;
-        return Message::result(request.id, m_module->call(request.method, args));
+        return Message::result(request.id, module->call(request.method, args));
     } catch (const std::exception &e) {
         return Message::error(request.id, QString::fromUtf8(e.what()));
     }

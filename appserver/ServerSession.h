@@ -1,6 +1,7 @@
 #pragma once
 // One client connection of the service: its frame decoder and its own module instance,
-// created when the client names the server class.
+// created when the client names the server class. The event loop reads and decodes; the
+// calls, with the module, run on the service's batch worker.
 
 #include "platform/wire/Frame.h"
 #include "platform/wire/Message.h"
@@ -10,6 +11,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QTcpSocket>
+
+#include <memory>
 
 namespace ravlinc::appserver {
 
@@ -26,17 +29,17 @@ public:
     void closeGracefully();
 
 private:
+    // What the worker's calls of this connection share; touched only on the worker's thread.
+    struct Calls;
+
     void readFrames();
     void handle(const QByteArray &payload);
-    wire::Message answer(const wire::Message &request);
-    wire::Message open(const wire::Message &request);
-    wire::Message invoke(const wire::Message &request);
 
     QPointer<QTcpSocket> m_socket;
     AppServerService &m_service;
     QString m_peer;
     wire::FrameDecoder m_decoder;
-    AutomationPtr m_module;
+    std::shared_ptr<Calls> m_calls;
 };
 
 } // namespace ravlinc::appserver
