@@ -52,6 +52,7 @@ const Edition &Edition::v72()
         x.panelWordsRelayout = false;
         x.traditionalFontPolicy = true;
         x.convertsButtonHint = false;
+        x.hostTranslator = true;
         return x;
     }();
     return e;

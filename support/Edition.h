@@ -47,6 +47,7 @@ struct Edition {
     // Code-page conversion of windows
     bool traditionalFontPolicy = false;  // fonts by mode and system code page (細明體, MingLiU, 宋体)
     bool convertsButtonHint = true;      // a window's conversion covers "ButtonHint" as well
+    bool hostTranslator = false;         // texts convert through the host's object, not the library
 
     static const Edition &v90();
     static const Edition &v70();
