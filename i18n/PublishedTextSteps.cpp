@@ -1,0 +1,128 @@
+#include "PublishedTextSteps.h"
+
+#include "ConversionPass.h"
+
+#include "platform/widgets/Component.h"
+#include "platform/widgets/Font.h"
+#include "platform/widgets/PropertyAccess.h"
+#include "platform/widgets/Strings.h"
+#include "support/Edition.h"
+
+namespace ravlinc {
+
+namespace {
+
+const QString kItemIndex = QStringLiteral("ItemIndex");
+
+using StepFn = void (*)(ConversionPass &, TComponent &, const PropertyInfo &);
+
+struct PublishedStep {
+    const char *property;
+    PropertyKind kind;
+    StepFn queue;
+    bool Edition::*capability;  // the edition has this step; nullptr: every edition
+};
+
+template <class T>
+T *objectValue(TComponent &component, const PropertyInfo &info)
+{
+    return dynamic_cast<T *>(objectOf(info.get(component)));
+}
+
+void queueFont(ConversionPass &pass, TComponent &component, const PropertyInfo &info)
+{
+    pass.font(objectValue<TFont>(component, info));
+}
+
+void queueText(ConversionPass &pass, TComponent &component, const PropertyInfo &info)
+{
+    if (info.writable())
+        pass.text(info.get(component).toString(),
+                  [&component, &info](const QString &converted) { info.set(component, converted); });
+}
+
+// A list (a combo box's items) keeps its selected line.
+void queueLines(ConversionPass &pass, TComponent &component, const PropertyInfo &info)
+{
+    TStrings *strings = objectValue<TStrings>(component, info);
+    if (!strings)
+        return;
+    pass.lines(strings->list(), [&component, strings](const QStringList &converted) {
+        const bool hasIndex = HasProperty(&component, kItemIndex);
+        const qint64 index = hasIndex ? GetOrdPropByName(&component, kItemIndex) : -1;
+        strings->setList(converted);
+        if (hasIndex)
+            SetOrdPropByName(&component, kItemIndex, index);
+    });
+}
+
+// List styles become owner-drawn so that the items are drawn with the converted fonts.
+struct StyleChange {
+    const char *from;
+    const char *to;
+};
+constexpr StyleChange kOwnerDrawnStyles[] = {
+    {"csDropDown", "csOwnerDrawVariable"},
+    {"csDropDownList", "csOwnerDrawFixed"},
+    {"lbStandard", "lbOwnerDrawFixed"},
+};
+
+void queueStyle(ConversionPass &pass, TComponent &component, const PropertyInfo &info)
+{
+    const QString current = info.valueNames.value(int(info.get(component).toLongLong()));
+    for (const StyleChange &change : kOwnerDrawnStyles) {
+        const qsizetype target = info.valueNames.indexOf(QLatin1String(change.to));
+        if (current != QLatin1String(change.from) || target < 0 || !info.writable())
+            continue;
+        pass.then([&component, &info, target] {
+            const bool hasIndex = HasProperty(&component, kItemIndex);
+            const qint64 index = hasIndex ? GetOrdPropByName(&component, kItemIndex) : -1;
+            info.set(component, qint64(target));
+            if (hasIndex && GetOrdPropByName(&component, kItemIndex) == -1)
+                SetOrdPropByName(&component, kItemIndex, index);
+        });
+        return;
+    }
+}
+
+constexpr PublishedStep kComponentSteps[] = {
+    {"Font", PropertyKind::Object, queueFont, nullptr},
+    {"TitleFont", PropertyKind::Object, queueFont, nullptr},
+    {"Caption", PropertyKind::String, queueText, nullptr},
+    {"Hint", PropertyKind::String, queueText, nullptr},
+    {"ButtonHint", PropertyKind::String, queueText, &Edition::convertsButtonHint},
+    {"Items", PropertyKind::Object, queueLines, nullptr},
+    {"Lines", PropertyKind::Object, queueLines, nullptr},
+    {"Style", PropertyKind::Enumeration, queueStyle, nullptr},
+};
+
+constexpr PublishedStep kWindowSteps[] = {
+    {"Hint", PropertyKind::String, queueText, nullptr},
+    {"ButtonHint", PropertyKind::String, queueText, &Edition::convertsButtonHint},
+};
+
+template <size_t N>
+void queueSteps(const PublishedStep (&steps)[N], ConversionPass &pass, TComponent &component)
+{
+    for (const PublishedStep &step : steps) {
+        if (step.capability && !(edition().*step.capability))
+            continue;
+        const PropertyInfo *info = component.classInfo().findProperty(QString::fromLatin1(step.property));
+        if (info && info->kind == step.kind)
+            step.queue(pass, component, *info);
+    }
+}
+
+} // namespace
+
+void QueuePublishedTextSteps(ConversionPass &pass, TComponent &component)
+{
+    queueSteps(kComponentSteps, pass, component);
+}
+
+void QueueWindowHints(ConversionPass &pass, TComponent &window)
+{
+    queueSteps(kWindowSteps, pass, window);
+}
+
+} // namespace ravlinc
