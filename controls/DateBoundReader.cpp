@@ -1,5 +1,7 @@
 #include "DateBoundReader.h"
 
+#include "support/DateText.h"
+
 #include <QDate>
 #include <QStringList>
 
@@ -9,28 +11,15 @@ namespace {
 
 const QString FirstDay = QStringLiteral("01");
 
-// Where year, month and day stand in a bound, and what is added to the year as typed.
-struct DateOrder {
-    TDateType type;
-    int year, month, day;
-    int yearOffset;
-};
-
-// The two years-from-1912 forms count 1912 as year 1.
-const DateOrder Orders[] = {
-    {dt_YYYYMMDD, 0, 1, 2, 0},
-    {dt_MMDDYYYY, 2, 0, 1, 0},
-    {dt_DDMMYYYY, 2, 1, 0, 0},
-    {dt_YYMMDD, 0, 1, 2, 1911},
-    {dt_YYYMMDD, 0, 1, 2, 1911},
-};
-
-const DateOrder *orderOf(TDateType type)
+// The same numbers in the same places: the date read is the date typed, not a rolled-over one.
+bool sameFields(const QStringList &typed, const QStringList &written)
 {
-    for (const DateOrder &order : Orders)
-        if (order.type == type)
-            return &order;
-    return nullptr;
+    if (typed.size() != written.size())
+        return false;
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        if (typed.at(i).toInt() != written.at(i).toInt())
+            return false;
+    return true;
 }
 
 } // namespace
@@ -55,24 +44,21 @@ QString DateBoundReader::withDay(const QString &yearMonth) const
 
 qint64 DateBoundReader::dayNumber(const QString &bound) const
 {
-    const DateOrder *order = orderOf(m_dateType);
     const QString text = bound.trimmed();
-    if (!order || text.isEmpty() || m_sign.isEmpty())
+    if (text.isEmpty() || m_sign.isEmpty())
         return 0;
     const qsizetype signs = text.count(m_sign);
     if (signs < 1 || signs > 2)
         return 0;
-    const QStringList parts = (signs == 1 ? withDay(text) : text).split(m_sign);
-    int numbers[3];
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        numbers[i] = parts.at(i).trimmed().toInt(&ok);
-        if (!ok)
-            return 0;
-    }
-    const int year = numbers[order->year] + order->yearOffset;
-    const QDate date(year, numbers[order->month], numbers[order->day]);
-    return date.isValid() && year >= 1 && year <= 9999 ? date.toJulianDay() : 0;
+    QStringList parts = (signs == 1 ? withDay(text) : text).split(m_sign);
+    for (QString &part : parts)
+        part = part.trimmed();
+    // The panel's date types are the display date types 1..5 in the same order.
+    const int type = int(m_dateType);
+    const OptionalDate date = ParseDateByType(parts.join(m_sign), type, m_sign);
+    if (!date || !sameFields(parts, FormatDateByType(type, m_sign, date).split(m_sign.left(1))))
+        return 0;
+    return QDate(int(date->year()), int(unsigned(date->month())), int(unsigned(date->day()))).toJulianDay();
 }
 
 } // namespace ravlinc
