@@ -22,6 +22,7 @@ void TGSpeedButton::SetGlyphIndex(int index)
     if (index == m_glyphIndex)
         return;
     m_glyphIndex = index;
+    m_glyphFailed = false;
     SetCaption(QString::number(index));
     if (index <= 0 || index > GlyphLibrary::maxId()) {
         Glyph()->setImage(QImage());
@@ -30,6 +31,7 @@ void TGSpeedButton::SetGlyphIndex(int index)
     const QImage picture = GlyphLibrary::picture(index);
     if (picture.isNull()) {
         Glyph()->setImage(QImage());
+        m_glyphFailed = true;
         ErrorDialog::show(ControlTexts::current().readBmpFailed);
         return;
     }

@@ -16,12 +16,15 @@ public:
     void SetGlyphIndex(int index);
     int HintIndex() const { return m_hintIndex; }
     void SetHintIndex(int index) { m_hintIndex = index; }
+    // The last GlyphIndex named a picture of the library that could not be loaded.
+    bool GlyphFailed() const { return m_glyphFailed; }
 
 private:
     void showPicture(const QImage &picture);
 
     int m_glyphIndex = 0;
     int m_hintIndex = 0;
+    bool m_glyphFailed = false;
 };
 
 } // namespace ravlinc

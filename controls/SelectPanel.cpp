@@ -1,18 +1,18 @@
 #include "SelectPanel.h"
 
+#include "F2Button.h"
+#include "MirelCheckBox.h"
+#include "MirelMaskEdit.h"
 #include "RangeOrder.h"
 #include "SelectPanelListView.h"
 #include "SelectPanelTexts.h"
 
-#include "platform/widgets/CheckBox.h"
-#include "platform/widgets/ComponentClasses.h"
 #include "platform/widgets/EventDispatch.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/MaskEdit.h"
 #include "platform/widgets/Panel.h"
-#include "platform/widgets/SpeedButton.h"
 #include "platform/widgets/WindowMessage.h"
+#include "support/Edition.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -32,11 +32,6 @@ QStringList enumNames()
     return names;
 }
 
-const bool registered = [] {
-    ComponentClasses::add<TSelectPanel>();
-    return true;
-}();
-
 // Runs a panel's handler with another sender (a child the window should see as the source).
 void fireFrom(const TComponent &panel, QStringView name, QObject *sender, EventArgs &args)
 {
@@ -47,6 +42,10 @@ void fireFrom(const TComponent &panel, QStringView name, QObject *sender, EventA
 // Events that the children raise and the panel relays under the same name.
 const QStringList ClickEvents = {QStringLiteral("OnClick"), QStringLiteral("OnDblClick")};
 const QStringList KeyEvents = {QStringLiteral("OnKeyDown"), QStringLiteral("OnKeyUp"), QStringLiteral("OnKeyPress")};
+
+// Pictures of the list's delete and clear buttons in the glyph library.
+constexpr int DeleteGlyph = 47;
+constexpr int ClearGlyph = 4;
 
 } // namespace
 
@@ -137,9 +136,10 @@ void TSelectPanel::createChildren()
         member->SetBevelInner(bvNone);
         member->SetCaption(QStringLiteral(" "));
     };
-    const auto button = [&](TSpeedButton *&member, const QString &name, TControl *parent, int glyphs) {
+    const auto button = [&]<class T>(T *&member, const QString &name, TControl *parent, int glyph, int glyphs) {
         make(member, name, parent);
         member->SetFlat(true);
+        member->SetGlyphIndex(glyph);
         member->SetNumGlyphs(glyphs);
         member->resize(SelectPanelLayout::ButtonSize, SelectPanelLayout::ButtonSize);
     };
@@ -148,15 +148,15 @@ void TSelectPanel::createChildren()
     area(m_rangeArea, QStringLiteral("pnlRange"));
     make(m_beginLabel, QStringLiteral("lbBegin"), m_rangeArea);
     make(m_beginEdit, QStringLiteral("edBegin"), m_rangeArea);
-    button(m_beginButton, QStringLiteral("btnBegin"), m_rangeArea, 1);
+    button(m_beginButton, QStringLiteral("btnBegin"), m_rangeArea, m_glyphIndex, 1);
     make(m_endLabel, QStringLiteral("lbFinal"), m_rangeArea);
     make(m_endEdit, QStringLiteral("edFinal"), m_rangeArea);
-    button(m_endButton, QStringLiteral("btnFinal"), m_rangeArea, 1);
+    button(m_endButton, QStringLiteral("btnFinal"), m_rangeArea, m_glyphIndex, 1);
     area(m_listArea, QStringLiteral("pnlList"));
     make(m_list, QStringLiteral("ListBox"), m_listArea);
-    button(m_listButton, QStringLiteral("btnList"), m_listArea, 1);
-    button(m_deleteButton, QStringLiteral("btnDelete"), m_listArea, 1);
-    button(m_clearButton, QStringLiteral("btnClear"), m_listArea, 2);
+    button(m_listButton, QStringLiteral("btnList"), m_listArea, m_glyphIndex, 1);
+    button(m_deleteButton, QStringLiteral("btnDelete"), m_listArea, DeleteGlyph, 1);
+    button(m_clearButton, QStringLiteral("btnClear"), m_listArea, ClearGlyph, 2);
     m_beginLabel->SetAutoSize(true);
     m_endLabel->SetAutoSize(true);
 }
@@ -335,6 +335,7 @@ void TSelectPanel::relayout()
     SelectPanelLayoutInput in;
     in.panel = size();
     in.captionHeight = fontMetrics().height();
+    in.checkBoxDrop = edition().panelCheckBoxDrop;
     in.style = m_style;
     in.rangeShown = rangeVisible(m_style);
     in.useVertical = m_useVertical;
@@ -355,7 +356,7 @@ void TSelectPanel::relayout()
     };
     for (const auto &[control, rect] : places)
         control->SetBounds(rect.x(), rect.y(), rect.width(), rect.height());
-    for (TSpeedButton *lookupButton : {m_beginButton, m_endButton, m_listButton})
+    for (TF2Button *lookupButton : lookupButtons())
         lookupButton->SetVisible(m_canOpenWin);
 }
 
@@ -389,7 +390,7 @@ void TSelectPanel::setWords(QStringList &words, const QStringList &assigned)
 {
     words = assigned.mid(0, 2);
     applyWords();
-    if (words.size() >= 2)
+    if (words.size() >= 2 && edition().panelWordsRelayout)
         relayout();
 }
 
@@ -421,14 +422,33 @@ QString TSelectPanel::EditMask() const
 void TSelectPanel::SetEditMask(const QString &mask)
 {
     const QString saved = m_beginEdit->Text();
-    const Event onChange = m_beginEdit->eventHandler(u"OnChange");
-    m_beginEdit->setEventHandler(u"OnChange", Event());
+    m_beginEdit->SetChangeSuppressed(true);
     m_beginEdit->SetText(QString());
     m_beginEdit->SetEditMask(mask);
     m_endEdit->SetEditMask(mask);
     m_emptyText = m_beginEdit->Text();
     m_beginEdit->SetText(saved);
-    m_beginEdit->setEventHandler(u"OnChange", onChange);
+    m_beginEdit->SetChangeSuppressed(false);
+}
+
+std::array<TF2Button *, 3> TSelectPanel::lookupButtons() const
+{
+    return {m_beginButton, m_endButton, m_listButton};
+}
+
+void TSelectPanel::SetGlyphIndex(int index)
+{
+    bool failed = false;
+    for (TF2Button *lookupButton : lookupButtons()) {
+        lookupButton->SetGlyphIndex(index);
+        failed = failed || lookupButton->GlyphFailed();
+    }
+    if (!failed) {
+        m_glyphIndex = index;
+        return;
+    }
+    for (TF2Button *lookupButton : lookupButtons())
+        lookupButton->SetGlyphIndex(0);
 }
 
 void TSelectPanel::SetCanOpenWin(bool canOpen)

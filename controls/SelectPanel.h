@@ -4,6 +4,8 @@
 // check box. The panel lays out its children, relays their events as its own, keeps the range
 // in order when the focus leaves it and sends lookup requests to its window.
 
+#include "MirelCheckBox.h"
+#include "MirelMaskEdit.h"
 #include "SelectPanelLayout.h"
 #include "SelectPanelSaveValue.h"
 #include "SelectPanelValueTarget.h"
@@ -11,14 +13,15 @@
 #include "platform/widgets/GroupBox.h"
 #include "platform/widgets/Strings.h"
 
+#include <array>
+
 namespace ravlinc {
 
-class TCheckBox;
+class TF2Button;
+class TGSpeedButton;
 class TLabel;
-class TMaskEdit;
 class TMirelListView;
 class TPanel;
-class TSpeedButton;
 
 class TSelectPanel : public TGroupBox, public SelectPanelValueTarget {
     Q_OBJECT
@@ -46,7 +49,8 @@ public:
     bool CanOpenWin() const { return m_canOpenWin; }
     void SetCanOpenWin(bool canOpen);
     int GlyphIndex() const { return m_glyphIndex; }
-    void SetGlyphIndex(int index) { m_glyphIndex = index; }
+    // Falls back to glyph 0 on all three lookup buttons, keeping the old number, when it fails.
+    void SetGlyphIndex(int index);
     TValueType ValueType() const { return m_valueType; }
     void SetValueType(TValueType type) { m_valueType = type; }
     bool AutoChangeDateSite() const { return m_autoChangeDateSite; }
@@ -73,10 +77,10 @@ public:
     bool ColumnsAutoSize() const;
     void SetColumnsAutoSize(bool on);
 
-    TMaskEdit *edBegin() const { return m_beginEdit; }
-    TMaskEdit *edFinal() const { return m_endEdit; }
+    TMirelMaskEdit *edBegin() const { return m_beginEdit; }
+    TMirelMaskEdit *edFinal() const { return m_endEdit; }
     TMirelListView *ListBox() const { return m_list; }
-    TCheckBox *TypeCheckBox() const { return m_typeBox; }
+    TMirelCheckBox *TypeCheckBox() const { return m_typeBox; }
 
     // The list's add-row operation: caption first, then further columns.
     bool AddRow(const QStringList &values);
@@ -114,6 +118,7 @@ private:
     void setWords(QStringList &words, const QStringList &assigned);
     void applyWords();
     void applyHints();
+    std::array<TF2Button *, 3> lookupButtons() const;
     void lookup(TControl *served);
     void deleteRows();
     void clearList();
@@ -141,19 +146,19 @@ private:
     mutable TStrings m_childHints;
     mutable TStrings m_columnCaptions;
 
-    TCheckBox *m_typeBox = nullptr;
+    TMirelCheckBox *m_typeBox = nullptr;
     TPanel *m_rangeArea = nullptr;
     TLabel *m_beginLabel = nullptr;
     TLabel *m_endLabel = nullptr;
-    TMaskEdit *m_beginEdit = nullptr;
-    TMaskEdit *m_endEdit = nullptr;
-    TSpeedButton *m_beginButton = nullptr;
-    TSpeedButton *m_endButton = nullptr;
+    TMirelMaskEdit *m_beginEdit = nullptr;
+    TMirelMaskEdit *m_endEdit = nullptr;
+    TF2Button *m_beginButton = nullptr;
+    TF2Button *m_endButton = nullptr;
     TPanel *m_listArea = nullptr;
     TMirelListView *m_list = nullptr;
-    TSpeedButton *m_listButton = nullptr;
-    TSpeedButton *m_deleteButton = nullptr;
-    TSpeedButton *m_clearButton = nullptr;
+    TF2Button *m_listButton = nullptr;
+    TGSpeedButton *m_deleteButton = nullptr;
+    TGSpeedButton *m_clearButton = nullptr;
 };
 
 } // namespace ravlinc

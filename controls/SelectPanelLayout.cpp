@@ -18,7 +18,7 @@ SelectPanelLayout SelectPanelLayout::compute(const SelectPanelLayoutInput &in)
     SelectPanelLayout out;
     int areaTop = in.captionHeight + 3;
     if (in.style == sp_UserChoice) {
-        const int top = in.captionHeight + 1;
+        const int top = in.captionHeight + in.checkBoxDrop;
         out.checkBox = QRect(16, top, in.checkBoxText.width() + 24, in.checkBoxText.height() + 2);
         areaTop = top + in.checkBoxText.height() + 2;
     }

@@ -11,6 +11,7 @@ namespace ravlinc {
 struct SelectPanelLayoutInput {
     QSize panel;
     int captionHeight = 0;       // text height of the panel's caption
+    int checkBoxDrop = 1;        // sp_UserChoice: the check box's top below the caption text
     TSelectStyle style = sp_Range;
     bool rangeShown = true;      // sp_UserChoice: the check box is ticked
     bool useVertical = false;
