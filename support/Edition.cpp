@@ -18,6 +18,7 @@ const Edition &Edition::v70()
         x.clientExtraSections = false;
         x.serverControlAddresses = false;
         x.hasXqEditFamily = false;
+        x.shellDisabledGlyphs = false;
         return x;
     }();
     return e;
@@ -53,6 +54,9 @@ const Edition &Edition::v72()
         x.traditionalFontPolicy = true;
         x.convertsButtonHint = false;
         x.hostTranslator = true;
+        x.shellImeAndFontRules = false;
+        x.shellDisabledGlyphs = false;
+        x.shellLanguageFiles = false;
         return x;
     }();
     return e;

@@ -49,6 +49,11 @@ struct Edition {
     bool convertsButtonHint = true;      // a window's conversion covers "ButtonHint" as well
     bool hostTranslator = false;         // texts convert through the host's object, not the library
 
+    // Window shell
+    bool shellImeAndFontRules = true;  // creation clears input-method names, English systems get Tahoma
+    bool shellDisabledGlyphs = true;   // creation gives one-image button glyphs a disabled image
+    bool shellLanguageFiles = true;    // windows apply language files on show and look texts up in them
+
     static const Edition &v90();
     static const Edition &v70();
     static const Edition &v72();
