@@ -26,7 +26,7 @@ const OptionSpec kOptions[] = {
 
 QString help(const QCommandLineParser &parser)
 {
-    return parser.helpText() + QStringLiteral(
+    return parser.helpText().replace(QLatin1String("<executable_name>"), QLatin1String("ravlinc-host")) + QStringLiteral(
         "\nThe last line of standard output is one JSON object: Open, ExitCode, ExitData, Notifications,\n"
         "ClosedBy. Exit codes: 0 the session ran, 1 a script check or wait failed, 2 usage error,\n"
         "3 the plug-in could not be loaded. Without a display the window is shown offscreen; without\n"
