@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QStandardItemModel>
 
 namespace ravlinc {
 
@@ -22,34 +21,34 @@ const ClassInfo &TListColumn::staticClassInfo()
 
 QString TListColumn::Caption() const
 {
-    return m_view->model()->headerData(m_index, Qt::Horizontal).toString();
+    return m_view->shownModel()->headerData(m_index, Qt::Horizontal).toString();
 }
 
 void TListColumn::SetCaption(const QString &caption)
 {
-    m_view->model()->setHeaderData(m_index, Qt::Horizontal, caption);
+    m_view->shownModel()->setHeaderData(m_index, Qt::Horizontal, caption);
 }
 
 int TListColumn::Width() const
 {
-    return m_view->model()->headerData(m_index, Qt::Horizontal, Qt::SizeHintRole).toSize().width();
+    return m_view->shownModel()->headerData(m_index, Qt::Horizontal, Qt::SizeHintRole).toSize().width();
 }
 
 void TListColumn::SetWidth(int width)
 {
-    m_view->model()->setHeaderData(m_index, Qt::Horizontal, QSize(width, 0), Qt::SizeHintRole);
+    m_view->shownModel()->setHeaderData(m_index, Qt::Horizontal, QSize(width, 0), Qt::SizeHintRole);
     m_view->refreshItem(nullptr);
 }
 
 int TListColumn::Alignment() const
 {
-    return m_view->model()->headerData(m_index, Qt::Horizontal, Qt::UserRole).toInt();
+    return m_view->shownModel()->headerData(m_index, Qt::Horizontal, Qt::UserRole).toInt();
 }
 
 void TListColumn::SetAlignment(int alignment)
 {
-    m_view->model()->setHeaderData(m_index, Qt::Horizontal, alignment, Qt::UserRole);
-    m_view->model()->setHeaderData(m_index, Qt::Horizontal, int(horizontalAlignment(alignment) | Qt::AlignVCenter),
+    m_view->shownModel()->setHeaderData(m_index, Qt::Horizontal, alignment, Qt::UserRole);
+    m_view->shownModel()->setHeaderData(m_index, Qt::Horizontal, int(horizontalAlignment(alignment) | Qt::AlignVCenter),
                                    Qt::TextAlignmentRole);
     m_view->refreshItem(nullptr);
 }
@@ -68,31 +67,20 @@ TListItem::TListItem(TListView *view)
     : m_view(view),
       m_subItems(
           [this] {
+              // Qt::UserRole marks the cells the item has, apart from the padding of shorter items.
               QStringList texts;
-              for (int c = 1; c < m_view->model()->columnCount(); ++c)
-                  if (QStandardItem *cell = m_view->cell(this, c); cell && cell->data(Qt::UserRole).toBool())
-                      texts << cell->text();
+              for (int c = 1; c < m_view->shownModel()->columnCount(); ++c)
+                  if (const QModelIndex cell = m_view->cellIndex(this, c); cell.data(Qt::UserRole).toBool())
+                      texts << cell.data().toString();
               return texts;
           },
-          [this](const QStringList &texts) {
-              const int row = m_view->indexOf(this);
-              if (m_view->model()->columnCount() < texts.size() + 1)
-                  m_view->model()->setColumnCount(int(texts.size()) + 1);
-              for (int c = 1; c < m_view->model()->columnCount(); ++c) {
-                  auto *cell = new QStandardItem(texts.value(c - 1));
-                  cell->setEditable(false);
-                  cell->setData(c <= texts.size(), Qt::UserRole);
-                  m_view->model()->setItem(row, c, cell);
-              }
-              m_view->refreshItem(this);
-          })
+          [this](const QStringList &texts) { m_view->setSubItems(this, texts); })
 {
 }
 
 QString TListItem::Caption() const
 {
-    const QStandardItem *cell = m_view->cell(this, 0);
-    return cell ? cell->text() : QString();
+    return m_view->cellIndex(this, 0).data().toString();
 }
 
 void TListItem::SetCaption(const QString &caption)
@@ -113,16 +101,21 @@ int TListItem::Index() const
 
 bool TListItem::Selected() const
 {
-    const QStandardItem *cell = m_view->cell(this, 0);
-    return cell && m_view->currentView()->selectionModel()->isRowSelected(cell->row(), QModelIndex());
+    const QModelIndex cell = m_view->cellIndex(this, 0);
+    return cell.isValid() && m_view->currentView()->selectionModel()->isRowSelected(cell.row(), QModelIndex());
 }
 
 void TListItem::SetSelected(bool selected)
 {
-    if (const QStandardItem *cell = m_view->cell(this, 0))
+    if (const QModelIndex cell = m_view->cellIndex(this, 0); cell.isValid())
         m_view->currentView()->selectionModel()->select(
-            cell->index(), (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
-                               | QItemSelectionModel::Rows);
+            cell, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
+}
+
+void TListItem::SetData(const QVariant &data)
+{
+    m_data = data;
+    m_view->itemDataChanged();
 }
 
 bool TListItem::Focused() const

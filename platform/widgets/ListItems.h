@@ -45,7 +45,7 @@ public:
     void SetFocused(bool focused);
     int Index() const;
     QVariant Data() const { return m_data; }
-    void SetData(const QVariant &data) { m_data = data; }
+    void SetData(const QVariant &data);
     // Starts in-place editing of the caption.
     void EditCaption();
 

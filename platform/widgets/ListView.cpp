@@ -17,6 +17,8 @@ namespace {
 
 const QStringList viewStyleNames{QStringLiteral("vsIcon"), QStringLiteral("vsSmallIcon"), QStringLiteral("vsList"),
                                  QStringLiteral("vsReport")};
+const QStringList sortTypeNames{QStringLiteral("stNone"), QStringLiteral("stData"), QStringLiteral("stText"),
+                                QStringLiteral("stBoth")};
 
 } // namespace
 
@@ -34,14 +36,17 @@ const ClassInfo &TListView::staticClassInfo()
          prop::boolean(QStringLiteral("RowSelect"), &TListView::RowSelect, &TListView::SetRowSelect),
          prop::member(QStringLiteral("SmallImages"), PropertyKind::Object, &TListView::SmallImages,
                       &TListView::SetSmallImages),
+         prop::enumeration(QStringLiteral("SortType"), sortTypeNames, &TListView::SortType, &TListView::SetSortType),
          prop::enumeration(QStringLiteral("ViewStyle"), viewStyleNames, &TListView::ViewStyle, &TListView::SetViewStyle),
-         prop::event(QStringLiteral("OnColumnClick")), prop::event(QStringLiteral("OnDblClick")),
-         prop::event(QStringLiteral("OnEdited")), prop::event(QStringLiteral("OnSelectItem"))});
+         prop::event(QStringLiteral("OnColumnClick")), prop::event(QStringLiteral("OnCompare")),
+         prop::event(QStringLiteral("OnDblClick")), prop::event(QStringLiteral("OnEdited")),
+         prop::event(QStringLiteral("OnSelectItem"))});
     return info;
 }
 
 TListView::TListView(TComponent *owner)
-    : TControl(owner), m_model(new QStandardItemModel(this)), m_report(new QTreeView), m_icons(new QListView)
+    : TControl(owner), m_model(new QStandardItemModel(this)), m_shown(m_model), m_report(new QTreeView),
+      m_icons(new QListView)
 {
     initControl(true);
     resize(250, 150);
@@ -50,7 +55,7 @@ TListView::TListView(TComponent *owner)
     m_report->setRootIsDecorated(false);
     m_report->setUniformRowHeights(true);
     m_icons->setModel(m_model);
-    m_icons->setSelectionModel(m_report->selectionModel());
+    watchSelection();
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)}) {
         view->setFocusPolicy(Qt::StrongFocus);
         view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -64,6 +69,15 @@ TListView::TListView(TComponent *owner)
         args.index = column;
         fire(u"OnColumnClick", args);
     });
+    connect(m_model, &QStandardItemModel::itemChanged, this, &TListView::captionEdited);
+    SetViewStyle(vsIcon);
+}
+
+TListView::~TListView() = default;
+
+void TListView::watchSelection()
+{
+    m_icons->setSelectionModel(m_report->selectionModel());
     connect(m_report->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
                 for (const auto &[range, state] : {std::pair{selected, true}, std::pair{deselected, false}})
@@ -75,11 +89,35 @@ TListView::TListView(TComponent *owner)
                             fire(u"OnSelectItem", args);
                         }
             });
-    connect(m_model, &QStandardItemModel::itemChanged, this, &TListView::captionEdited);
-    SetViewStyle(vsIcon);
 }
 
-TListView::~TListView() = default;
+void TListView::showRows(QAbstractItemModel *rows)
+{
+    QItemSelectionModel *previous = m_report->selectionModel();
+    m_items.clear();
+    m_shown = rows;
+    m_report->setModel(rows);
+    m_icons->setModel(rows);
+    watchSelection();
+    delete previous;
+    connect(rows, &QAbstractItemModel::modelReset, this, &TListView::rowsChanged);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, &TListView::rowsChanged);
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &TListView::rowsChanged);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &TListView::rowsChanged);
+    rowsChanged();
+}
+
+bool TListView::ownsRows() const
+{
+    return m_shown == m_model;
+}
+
+void TListView::rowsChanged()
+{
+    // The items made so far may stand for other rows now.
+    m_items.clear();
+    m_items.resize(size_t(m_shown->rowCount()));
+}
 
 void TListView::SetViewStyle(int style)
 {
@@ -163,8 +201,8 @@ TListColumn *TListView::Column(int index) const
 TListColumn *TListView::AddColumn(const QString &caption, int width, int alignment)
 {
     const int index = ColumnCount();
-    if (m_model->columnCount() < index + 1)
-        m_model->setColumnCount(index + 1);
+    if (const int count = m_shown->columnCount(); count < index + 1)
+        m_shown->insertColumns(count, index + 1 - count);
     m_columns.push_back(std::make_unique<TListColumn>(this, index));
     TListColumn *column = m_columns.back().get();
     column->SetCaption(caption);
@@ -175,11 +213,18 @@ TListColumn *TListView::AddColumn(const QString &caption, int width, int alignme
 
 TListItem *TListView::Item(int index) const
 {
-    return index >= 0 && index < ItemCount() ? m_items[size_t(index)].get() : nullptr;
+    if (index < 0 || index >= ItemCount())
+        return nullptr;
+    std::unique_ptr<TListItem> &item = m_items[size_t(index)];
+    if (!item)
+        item = std::make_unique<TListItem>(const_cast<TListView *>(this));
+    return item.get();
 }
 
 TListItem *TListView::AddItem(const QString &caption)
 {
+    if (!ownsRows())
+        return nullptr;
     auto *cell = new QStandardItem(caption);
     m_items.push_back(std::make_unique<TListItem>(this));
     TListItem *item = m_items.back().get();
@@ -187,12 +232,13 @@ TListItem *TListView::AddItem(const QString &caption)
     m_model->appendRow(cell);
     m_refreshing = false;
     refreshItem(item);
+    sortWhen(stText);
     return item;
 }
 
 void TListView::DeleteItem(int index)
 {
-    if (index < 0 || index >= ItemCount())
+    if (!ownsRows() || index < 0 || index >= ItemCount())
         return;
     m_model->removeRow(index);
     m_items.erase(m_items.begin() + index);
@@ -200,6 +246,8 @@ void TListView::DeleteItem(int index)
 
 void TListView::ClearItems()
 {
+    if (!ownsRows())
+        return;
     m_model->removeRows(0, m_model->rowCount());
     m_items.clear();
 }
@@ -233,19 +281,48 @@ TListItem *TListView::ItemFocused() const
 
 void TListView::SetItemFocused(TListItem *item)
 {
-    const QStandardItem *c = item ? cell(item, 0) : nullptr;
-    m_report->selectionModel()->setCurrentIndex(c ? c->index() : QModelIndex(), QItemSelectionModel::NoUpdate);
+    m_report->selectionModel()->setCurrentIndex(item ? cellIndex(item, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void TListView::SetSortType(int type)
+{
+    m_sortType = type;
+    if (type != stNone)
+        AlphaSort();
+}
+
+void TListView::sortWhen(int sortTypeBit)
+{
+    if (m_sortType & sortTypeBit)
+        AlphaSort();
+}
+
+void TListView::itemDataChanged()
+{
+    sortWhen(stData);
 }
 
 void TListView::AlphaSort()
 {
+    if (!ownsRows())
+        return;
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const bool byHandler = eventHandler(u"OnCompare").assigned();
+    // OnCompare gets the two items' places before the sort (index and row) and answers in action.
+    auto less = [&](int first, int second) {
+        if (!byHandler)
+            return collator.compare(m_model->item(first)->text(), m_model->item(second)->text()) < 0;
+        EventArgs args;
+        args.index = first;
+        args.row = second;
+        args.action = 0;
+        fire(u"OnCompare", args);
+        return args.action < 0;
+    };
     QVector<int> order(ItemCount());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return collator.compare(m_model->item(a)->text(), m_model->item(b)->text()) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(), less);
     QList<QList<QStandardItem *>> rows;
     for (int row = m_model->rowCount() - 1; row >= 0; --row)
         rows.prepend(m_model->takeRow(row));
@@ -257,10 +334,10 @@ void TListView::AlphaSort()
     m_items = std::move(items);
 }
 
-QStandardItem *TListView::cell(const TListItem *item, int column) const
+QModelIndex TListView::cellIndex(const TListItem *item, int column) const
 {
     const int row = indexOf(item);
-    return row < 0 ? nullptr : m_model->item(row, column);
+    return row < 0 ? QModelIndex() : m_shown->index(row, column);
 }
 
 int TListView::indexOf(const TListItem *item) const
@@ -289,7 +366,8 @@ void TListView::refreshItem(const TListItem *item)
 
 void TListView::refreshRow(int row)
 {
-    if (row < 0 || row >= ItemCount())
+    // Rows shown from elsewhere come with their own looks.
+    if (!ownsRows() || row < 0 || row >= ItemCount())
         return;
     const TListItem *item = m_items[size_t(row)].get();
     m_refreshing = true;
@@ -314,17 +392,36 @@ void TListView::refreshAll()
 
 void TListView::editItem(const TListItem *item)
 {
-    if (QStandardItem *c = cell(item, 0); c && !m_readOnly)
-        currentView()->edit(c->index());
+    if (const QModelIndex cell = cellIndex(item, 0); cell.isValid() && !m_readOnly)
+        currentView()->edit(cell);
 }
 
 void TListView::setCaption(const TListItem *item, const QString &caption)
 {
-    if (QStandardItem *c = cell(item, 0)) {
-        m_refreshing = true;
-        c->setText(caption);
-        m_refreshing = false;
+    const QModelIndex cell = cellIndex(item, 0);
+    if (!cell.isValid())
+        return;
+    m_refreshing = true;
+    m_shown->setData(cell, caption);
+    m_refreshing = false;
+    sortWhen(stText);
+}
+
+void TListView::setSubItems(const TListItem *item, const QStringList &texts)
+{
+    const int row = indexOf(item);
+    if (!ownsRows() || row < 0)
+        return;
+    if (m_model->columnCount() < texts.size() + 1)
+        m_model->setColumnCount(int(texts.size()) + 1);
+    for (int c = 1; c < m_model->columnCount(); ++c) {
+        auto *cell = new QStandardItem(texts.value(c - 1));
+        cell->setEditable(false);
+        // Marks the cells the item has, apart from the padding of shorter items.
+        cell->setData(c <= texts.size(), Qt::UserRole);
+        m_model->setItem(row, c, cell);
     }
+    refreshRow(row);
 }
 
 void TListView::captionEdited(QStandardItem *changed)

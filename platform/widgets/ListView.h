@@ -1,7 +1,12 @@
 #pragma once
 // TListView: items with sub-items in four view styles (icon, small icon, list, report), columns
 // with alignment, image lists, selection and the focused item, in-place caption editing with
-// OnEdited, sorting by caption, and repaint suspension between BeginUpdate and EndUpdate.
+// OnEdited, sorting (by caption, or by OnCompare; automatic as SortType says), and repaint
+// suspension between BeginUpdate and EndUpdate.
+//
+// The items live in the list view's own model, or, for a list that keeps its rows elsewhere,
+// in a model over those rows (showRows): then the items are read where they live, a
+// TListItem is made only for a row someone asks for, and the rows are that model's to change.
 
 #include "platform/widgets/Control.h"
 #include "platform/widgets/ListItems.h"
@@ -10,8 +15,10 @@
 
 #include <memory>
 
+class QAbstractItemModel;
 class QAbstractItemView;
 class QListView;
+class QModelIndex;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
@@ -21,6 +28,8 @@ namespace ravlinc {
 class TImageList;
 
 enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+// When the items sort themselves: never, when Data changes, when a caption changes, both.
+enum TSortType { stNone, stData, stText, stBoth };
 
 class TListView : public QStackedWidget, public TControl {
     Q_OBJECT
@@ -51,6 +60,7 @@ public:
     // Items.
     int ItemCount() const { return int(m_items.size()); }
     TListItem *Item(int index) const;
+    // Nothing while the rows live elsewhere (showRows).
     TListItem *AddItem(const QString &caption = {});
     void DeleteItem(int index);
     void ClearItems();
@@ -60,18 +70,27 @@ public:
     TListItem *Selected() const;
     TListItem *ItemFocused() const;
     void SetItemFocused(TListItem *item);
-    // Sorts the items by caption, in the locale's order without regard to case.
+    // Sorts the items by OnCompare when assigned, else by caption in the locale's order
+    // without regard to case; items that compare equal keep their order.
     void AlphaSort();
+    int SortType() const { return m_sortType; }
+    // Any type but stNone sorts at once.
+    void SetSortType(int type);
 
     // Used by columns and items.
     QStandardItemModel *model() const { return m_model; }
-    QStandardItem *cell(const TListItem *item, int column) const;
+    // The model the views show: the own one, or the rows shown from elsewhere.
+    QAbstractItemModel *shownModel() const { return m_shown; }
+    QModelIndex cellIndex(const TListItem *item, int column) const;
     int indexOf(const TListItem *item) const;
     void refreshItem(const TListItem *item);
     void refreshRow(int row);
     void editItem(const TListItem *item);
     // A caption set from code: no OnEdited.
     void setCaption(const TListItem *item, const QString &caption);
+    void setSubItems(const TListItem *item, const QStringList &texts);
+    // An item's Data changed.
+    void itemDataChanged();
     QAbstractItemView *currentView() const;
 
     void Notification(TComponent *removed) override;
@@ -79,19 +98,29 @@ public:
 protected:
     TColor defaultColor() const override { return colors::clWindow; }
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+    // Shows rows that live in `rows` instead of the own items; the list view keeps up with
+    // its resets, insertions and removals.
+    void showRows(QAbstractItemModel *rows);
 
 private:
+    bool ownsRows() const;
+    void watchSelection();
+    void rowsChanged();
     void captionEdited(QStandardItem *cell);
     void refreshAll();
+    void sortWhen(int sortTypeBit);
 
     QStandardItemModel *m_model;
+    QAbstractItemModel *m_shown;
     QTreeView *m_report;
     QListView *m_icons;
-    std::vector<std::unique_ptr<TListItem>> m_items;
+    // While the rows live elsewhere: made when first asked for, dropped when the rows change.
+    mutable std::vector<std::unique_ptr<TListItem>> m_items;
     std::vector<std::unique_ptr<TListColumn>> m_columns;
     TImageList *m_largeImages = nullptr;
     TImageList *m_smallImages = nullptr;
     int m_viewStyle = vsIcon;
+    int m_sortType = stNone;
     bool m_readOnly = false;
     int m_updating = 0;
     bool m_refreshing = false;
