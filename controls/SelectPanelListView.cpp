@@ -1,7 +1,10 @@
 #include "SelectPanelListView.h"
 
+#include "SelectPanelListViewModel.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTimer>
 #include <QTreeView>
 
@@ -15,8 +18,10 @@ const ClassInfo &TMirelListView::staticClassInfo()
     return info;
 }
 
-TMirelListView::TMirelListView(TComponent *owner) : TListView(owner)
+TMirelListView::TMirelListView(TComponent *owner)
+    : TListView(owner), m_shownRows(new SelectPanelListViewModel(m_rows, this))
 {
+    showRows(m_shownRows);
     SetViewStyle(vsReport);
     SetMultiSelect(true);
     SetRowSelect(true);
@@ -83,10 +88,12 @@ void TMirelListView::synchronize()
     m_syncPosted = false;
     if (m_rows.revision() == m_shownRevision)
         return;
+    const QList<quint64> selected = selectedRowIds();
     m_rows.flush();
     BeginUpdate();
     syncColumns();
-    syncItems();
+    m_shownRows->refresh();
+    selectRows(selected);
     EndUpdate();
     m_shownRevision = m_rows.revision();
 }
@@ -109,29 +116,21 @@ void TMirelListView::syncColumns()
     }
 }
 
-void TMirelListView::syncItems()
-{
-    const QList<quint64> selected = selectedRowIds();
-    ClearItems();
-    const int count = m_rows.rowCount();
-    for (int i = 0; i < count; ++i) {
-        const QStringList &cells = m_rows.row(i);
-        TListItem *item = AddItem(cells.value(0));
-        item->SubItems()->setList(cells.mid(1));
-        item->SetData(m_rows.rowId(i));
-    }
-    for (quint64 id : selected)
-        if (TListItem *item = Item(m_rows.indexOfRowId(id)))
-            item->SetSelected(true);
-}
-
 QList<quint64> TMirelListView::selectedRowIds() const
 {
     QList<quint64> ids;
-    for (int i = 0; i < ItemCount(); ++i)
-        if (Item(i)->Selected())
-            ids << Item(i)->Data().toULongLong();
+    for (const QModelIndex &index : currentView()->selectionModel()->selectedRows())
+        ids << m_shownRows->shownRowId(index.row());
     return ids;
+}
+
+void TMirelListView::selectRows(const QList<quint64> &ids)
+{
+    QItemSelection selection;
+    for (quint64 id : ids)
+        if (const QModelIndex row = m_shownRows->index(m_rows.indexOfRowId(id), 0); row.isValid())
+            selection.select(row, row);
+    currentView()->selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 } // namespace ravlinc

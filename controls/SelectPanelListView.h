@@ -1,13 +1,15 @@
 #pragma once
-// TMirelListView: the selection panel's list. Its rows live in SelectListRows; the widget's
-// items are brought up to date once the event loop comes round (or when asked), so that adding
-// many rows one by one costs one rebuild instead of one per row.
+// TMirelListView: the selection panel's list. Its rows live in SelectListRows and the view
+// reads them there; the view is brought up to date once the event loop comes round (or when
+// asked), so that adding many rows one by one costs one refresh instead of one per row.
 
 #include "SelectListRows.h"
 
 #include "platform/widgets/ListView.h"
 
 namespace ravlinc {
+
+class SelectPanelListViewModel;
 
 class TMirelListView : public TListView {
     Q_OBJECT
@@ -33,10 +35,11 @@ public:
 private:
     void scheduleSync();
     void syncColumns();
-    void syncItems();
     QList<quint64> selectedRowIds() const;
+    void selectRows(const QList<quint64> &ids);
 
     SelectListRows m_rows;
+    SelectPanelListViewModel *m_shownRows;
     quint64 m_shownRevision = 0;
     bool m_syncPosted = false;
 };

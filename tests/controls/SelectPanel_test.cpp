@@ -180,6 +180,32 @@ TEST_F(SelectPanelTest, ListButtonsDeleteTheSelectionAndClear)
     EXPECT_EQ(panel->ListBox()->rows().rowCount(), 0);
 }
 
+TEST_F(SelectPanelTest, TheListShowsItsRowsOnceTheEventLoopComesRoundAndTheSelectionFollowsARow)
+{
+    panel->SetStyle(sp_Discrete);
+    panel->SetCheckDuplicate(cd_CaseInsensitive);
+    show();
+    TMirelListView *list = panel->ListBox();
+    panel->AddRow({QStringLiteral("b"), QStringLiteral("2")});
+    panel->AddRow({QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("x")});
+    panel->AddRow({QStringLiteral("B"), QStringLiteral("3")});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->ItemCount(), 2);
+    EXPECT_EQ(list->Item(0)->Caption(), "a");
+    EXPECT_EQ(list->Item(0)->SubItems()->list(), QStringList({"1", "x"}));
+    EXPECT_EQ(list->Item(1)->Caption(), "b");
+    EXPECT_EQ(list->Item(1)->SubItems()->list(), QStringList({"2", ""}));
+    EXPECT_EQ(list->ColumnCount(), 3);
+    EXPECT_EQ(list->shownModel()->index(1, 1).data().toString(), "2");
+
+    list->Item(1)->SetSelected(true);
+    panel->AddRow({QStringLiteral("0")});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->ItemCount(), 3);
+    EXPECT_EQ(list->Selected(), list->Item(2));
+    EXPECT_EQ(list->Selected()->Caption(), "b");
+}
+
 TEST_F(SelectPanelTest, CaseInsensitiveCheckKeepsOneOfCaseVariants)
 {
     panel->SetStyle(sp_Discrete);
