@@ -56,6 +56,8 @@ Timed runPanel(const QList<QStringList> &rows)
 }
 
 // The least plain Qt that ends with the same list: sort, drop case-variant neighbours, fill, resize.
+// Its list is also the reference: adding rows one at a time to a sorted list that drops a row
+// equal (without regard to case) to its neighbour keeps, of every code, the row that sorts first.
 Timed runBaseline(const QList<QStringList> &rows)
 {
     QTreeWidget tree;
@@ -89,6 +91,13 @@ Timed runBaseline(const QList<QStringList> &rows)
     return {timer.nsecsElapsed(), kept};
 }
 
+// The first row where the lists differ (or where the shorter ends); -1 when they are the same.
+qsizetype firstDifference(const QList<QStringList> &list, const QList<QStringList> &reference)
+{
+    const auto [mine, theirs] = std::mismatch(list.begin(), list.end(), reference.begin(), reference.end());
+    return mine == list.end() && theirs == reference.end() ? -1 : mine - list.begin();
+}
+
 BenchResult run()
 {
     BenchResult result;
@@ -100,8 +109,10 @@ BenchResult run()
         const Timed panel = runPanel(rows);
         const double ratio = double(panel.nanoseconds) / double(qMax<qint64>(baseline.nanoseconds, 1));
         result.ratio = qMax(result.ratio, ratio);
-        if (panel.rows.size() != baseline.rows.size())
+        if (const qsizetype wrong = firstDifference(panel.rows, baseline.rows); wrong >= 0) {
             result.valid = false;
+            notes << QStringLiteral("%1 rows: the panel's list differs from the reference at row %2").arg(count).arg(wrong);
+        }
         notes << QStringLiteral("%1 rows: panel %2 ms, baseline %3 ms, %4 kept")
                      .arg(count)
                      .arg(panel.nanoseconds / 1000000)
