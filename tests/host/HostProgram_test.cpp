@@ -215,6 +215,29 @@ TEST_F(HostProgram, ShortParameterArrayLetsTheWindowCloseItself)
     EXPECT_EQ(last.value("Notifications").toArray().last(), 304);
 }
 
+TEST_F(HostProgram, FailedOpenThatStaysIsClosedByTheHost)
+{
+    const QString script = writeScript(R"([{"wait": "close", "timeout": 10000}])");
+    const HostResult result = run({QStringLiteral("--params"), QStringLiteral("DS,DEMO,DEMO,0,stay"),
+                                   QStringLiteral("--script"), script});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.last().value("Open"), -1);
+    EXPECT_EQ(result.last().value("ClosedBy"), "host");
+}
+
+TEST_F(HostProgram, HostWindowLeftOpenIsCancelled)
+{
+    const QString script = writeScript(R"([{"click": "btnLookup"}, {"check": "edFilter", "property": "Text", "equals": ""}])");
+    const HostResult result = run({QStringLiteral("--script"), script, QStringLiteral("--log"), path(QStringLiteral("log.jsonl"))});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.last().value("ClosedBy"), "host");
+    const QList<QJsonObject> windows = logEntries(QStringLiteral("window"));
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.at(0).value("name"), "frmLookup");
+    EXPECT_EQ(windows.at(0).value("answer"), "Cancel");
+    EXPECT_EQ(windows.at(0).value("by"), "default");
+}
+
 TEST_F(HostProgram, EditionModuleOnTheDemoInstallationEnds)
 {
     const HostResult result = run({QStringLiteral("--demo")}, false);
