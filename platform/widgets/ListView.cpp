@@ -309,7 +309,6 @@ void TListView::AlphaSort()
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const bool byHandler = eventHandler(u"OnCompare").assigned();
-    // OnCompare gets the two items' places before the sort (index and row) and answers in action.
     auto less = [&](int first, int second) {
         if (!byHandler)
             return collator.compare(m_model->item(first)->text(), m_model->item(second)->text()) < 0;

@@ -71,7 +71,9 @@ public:
     TListItem *ItemFocused() const;
     void SetItemFocused(TListItem *item);
     // Sorts the items by OnCompare when assigned, else by caption in the locale's order
-    // without regard to case; items that compare equal keep their order.
+    // without regard to case; items that compare equal keep their order. OnCompare gets the
+    // two items' places before the sort in index and row, and answers in action: below, at or
+    // above 0 as the first sorts before, with or after the second.
     void AlphaSort();
     int SortType() const { return m_sortType; }
     // Any type but stNone sorts at once.
