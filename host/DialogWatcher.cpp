@@ -179,6 +179,9 @@ void DialogWatcher::press(QAbstractButton *button, const QString &by)
 void DialogWatcher::logAnswer(QMessageBox *box, QAbstractButton *button)
 {
     const QString by = std::exchange(m_answeredBy, QString());
+    if (by == QLatin1String("default"))
+        std::fprintf(stderr, "ravlinc-host: message \"%s\" answered %s\n", qPrintable(box->text()),
+                     qPrintable(buttonName(box, button)));
     QJsonArray buttons;
     for (const QString &name : buttonNames(box))
         buttons.append(name);
@@ -194,6 +197,8 @@ void DialogWatcher::logAnswer(QMessageBox *box, QAbstractButton *button)
 void DialogWatcher::logWindowResult(QDialog *dialog, int result)
 {
     const QString by = std::exchange(m_answeredBy, QString());
+    if (by == QLatin1String("default"))
+        std::fprintf(stderr, "ravlinc-host: window \"%s\" cancelled\n", qPrintable(dialog->objectName()));
     m_log.write({{"event", "window"},
                  {"name", dialog->objectName()},
                  {"caption", dialog->windowTitle()},

@@ -203,6 +203,7 @@ TEST_F(HostProgram, MessageDialogsAnsweredByScriptOrByTheirDefault)
     EXPECT_EQ(messages.at(0).value("by"), "script");
     EXPECT_EQ(messages.at(1).value("answer"), "No");
     EXPECT_EQ(messages.at(1).value("by"), "default");
+    EXPECT_TRUE(result.err.contains(QLatin1String("message \"Proceed?\" answered No"))) << result.err.toStdString();
 }
 
 TEST_F(HostProgram, ShortParameterArrayLetsTheWindowCloseItself)
