@@ -172,8 +172,10 @@ TEST_F(PartialHost, NoHostLeavesEveryServiceUnassigned)
     HostServices services;
     EXPECT_FALSE(services.hasHost());
     EXPECT_EQ(services.productId(), 3);
-    for (Service service : {Service::Counter, Service::Validator, Service::F2Window, Service::VarManager, Service::Phrase})
-        EXPECT_FALSE(services.connect(service));
+    // The 7.2 date picker is an object of this machine; no such class is registered here.
+    for (Service service : {Service::Counter, Service::Validator, Service::F2Window, Service::VarManager,
+                            Service::Phrase, Service::InputDay})
+        EXPECT_FALSE(services.connect(service)) << HostServices::sourceName(service).toStdString();
     EXPECT_TRUE(services.message(QStringLiteral("E"), QStringLiteral("000001")).isUnassigned());
     EXPECT_TRUE(services.versionType().isUnassigned());
     EXPECT_TRUE(services.systemInfo(QStringLiteral("DEMO")).isUnassigned());
