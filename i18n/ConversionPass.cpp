@@ -23,7 +23,11 @@ void ConversionPass::text(const QString &text, std::function<void(const QString 
     if (!m_convert || text.isEmpty())
         return;
     const int handle = m_batch.add(text);
-    then([this, handle, apply = std::move(apply)] { apply(m_batch.result(handle)); });
+    // Setting a text costs a control its layout: texts the conversion leaves are not set again.
+    then([this, handle, text, apply = std::move(apply)] {
+        if (const QString converted = m_batch.result(handle); converted != text)
+            apply(converted);
+    });
 }
 
 void ConversionPass::lines(const QStringList &lines, std::function<void(const QStringList &)> apply)
@@ -33,11 +37,12 @@ void ConversionPass::lines(const QStringList &lines, std::function<void(const QS
     QList<int> handles;
     for (const QString &line : lines)
         handles << m_batch.add(line);
-    then([this, handles, apply = std::move(apply)] {
+    then([this, handles, lines, apply = std::move(apply)] {
         QStringList converted;
         for (int handle : handles)
             converted << m_batch.result(handle);
-        apply(converted);
+        if (converted != lines)
+            apply(converted);
     });
 }
 

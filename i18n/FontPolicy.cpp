@@ -63,7 +63,8 @@ void ApplyFontPolicy(int mode, const QString &sysCodePage, TFont &font)
     const std::optional<FontChoice> choice = FontPolicyFor(mode, sysCodePage);
     if (!choice)
         return;
-    if (!choice->name.isEmpty())
+    // A control whose font changes is laid out again: a font that has the face already keeps it.
+    if (!choice->name.isEmpty() && font.Name() != choice->name)
         font.SetName(choice->name);
     font.SetCharset(choice->charset);
 }

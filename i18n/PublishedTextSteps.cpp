@@ -96,7 +96,9 @@ constexpr PublishedStep kComponentSteps[] = {
     {"Style", PropertyKind::Enumeration, queueStyle, nullptr},
 };
 
+// The window's font first: controls that take their parent's font then have the face already.
 constexpr PublishedStep kWindowSteps[] = {
+    {"Font", PropertyKind::Object, queueFont, nullptr},
     {"Hint", PropertyKind::String, queueText, nullptr},
     {"ButtonHint", PropertyKind::String, queueText, &Edition::convertsButtonHint},
 };

@@ -3,7 +3,10 @@
 #include "i18n/CodeConverter.h"
 #include "i18n/ConversionPass.h"
 #include "i18n/FormConversion.h"
+#include "i18n/ScreenFonts.h"
 #include "platform/widgets/Font.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -104,14 +107,19 @@ TEST(CodeConverterForm, GbInterfaceOnBig5ShowsTraditionalTextsThroughTheTranslat
 {
     TCodeConverter converter(nullptr, setup(QStringLiteral("936"), QStringLiteral("950"), 2));
     ConversionWindow w(QStringLiteral("报表开启"));
+    const QFont hostFont = QApplication::font();
     converter.ConvertForm(w.form, true);
+    EXPECT_EQ(QApplication::font(), hostFont) << "the host's fonts are never changed";
+    EXPECT_EQ(PluginScreenFont(ScreenFont::Hint).Charset(), 136);
     EXPECT_EQ(w.label->Caption(), QStringLiteral("報表開啟"));
     EXPECT_EQ(w.combo->Items()->list(), QStringList(3, QStringLiteral("報表開啟")));
     EXPECT_EQ(w.combo->ItemIndex(), 2);
     EXPECT_EQ(w.grid->Cells(0, 1), QStringLiteral("報表開啟"));
     EXPECT_EQ(w.form->Caption(), QStringLiteral("报表开启"));
-    EXPECT_EQ(w.label->Font()->Charset(), 136);
-    EXPECT_EQ(w.label->Font()->Name(), QStringLiteral("SimSun"));
+    for (TControl *control : std::initializer_list<TControl *>{w.form, w.label, w.combo, w.panel}) {
+        EXPECT_EQ(control->Font()->Charset(), 136);
+        EXPECT_EQ(control->Font()->Name(), QStringLiteral("SimSun"));
+    }
 }
 
 TEST(CodeConverterForm, GbInterfaceOnABig5SystemConvertsOnlyTheCaption)
