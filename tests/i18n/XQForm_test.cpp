@@ -147,6 +147,13 @@ TEST(XQFormGlyph, TheDisabledImageIsTheShapeInShadowOverHighlightOnTheFace)
     EXPECT_EQ(disabled.pixel(2, 2), highlight);
     EXPECT_EQ(disabled.pixel(0, 0), face);
     EXPECT_EQ(disabled.pixel(3, 3), face);
+
+    // A black transparent colour: only the shape is painted, not the whole black background.
+    QImage onBlack = solid(3, 3, qRgb(0, 0, 0));
+    onBlack.setPixel(1, 1, qRgb(50, 50, 50));
+    const QImage fromBlack = XQFormGlyph::disabledImage(onBlack, qRgb(0, 0, 0));
+    EXPECT_EQ(fromBlack.pixel(1, 1), shadow);
+    EXPECT_EQ(fromBlack.pixel(0, 0), face);
 }
 
 TEST_F(XQFormTest, OneImageGlyphsGetADisabledImageOthersAreLeftAlone)
