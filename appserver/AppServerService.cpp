@@ -2,6 +2,7 @@
 
 #include "ServerSession.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 
 namespace ravlinc::appserver {
@@ -60,6 +61,8 @@ void AppServerService::shutdown()
     m_server.close();
     m_worker.stop();
     sendAnswers();
+    // The worker's call log lines, before the event loop ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     for (ServerSession *session : m_server.findChildren<ServerSession *>())
         session->closeGracefully();
 }

@@ -1,5 +1,6 @@
 #include "CallLog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <cstdio>
@@ -16,6 +17,12 @@ void logLine(const QString &text)
 void logCall(const QString &peer, const QString &call, const QString &outcome, qint64 micros)
 {
     logLine(QStringLiteral("%1 %2 -> %3 (%4 us)").arg(peer, call, QString(outcome).replace(QLatin1Char('\n'), QLatin1Char(' '))).arg(micros));
+}
+
+void logCallFromWorker(const QString &peer, const QString &call, const QString &outcome, qint64 micros)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [=] { logCall(peer, call, outcome, micros); }, Qt::QueuedConnection);
 }
 
 } // namespace ravlinc::appserver

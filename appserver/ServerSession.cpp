@@ -69,7 +69,7 @@ void ServerSession::readFrames()
 
 void ServerSession::handle(const QByteArray &payload)
 {
-    // Decoded here, while the worker may be committing; answered in order through the worker.
+    // Answered in order through the worker, like every frame of this connection.
     m_service.submit(this, [calls = m_calls, payload](const std::shared_ptr<ServerDatabase> &database) {
         QElapsedTimer timer;
         timer.start();
@@ -87,7 +87,7 @@ void ServerSession::handle(const QByteArray &payload)
         const QString outcome = reply.op == Message::Op::Error    ? QStringLiteral("error: ") + reply.text
                                 : reply.op == Message::Op::Result ? reply.value.debugText().left(80)
                                                                   : wire::opName(reply.op);
-        logCall(calls->peer, describe(request), outcome, timer.nsecsElapsed() / 1000);
+        logCallFromWorker(calls->peer, describe(request), outcome, timer.nsecsElapsed() / 1000);
         return reply;
     });
 }
