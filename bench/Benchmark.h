@@ -3,6 +3,7 @@
 // Each *Bench.cpp registers one; ravlinc-bench NAME runs it and prints, as its last line,
 // "NAME ratio R target T".
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -27,5 +28,8 @@ struct BenchmarkRegistration {
 };
 
 const QList<Benchmark> &benchmarks();
+
+// The middle value of measurements taken in alternating rounds; `values` must not be empty.
+double medianOf(QList<double> values);
 
 } // namespace ravlinc::bench

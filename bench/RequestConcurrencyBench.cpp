@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -16,9 +17,10 @@ namespace ravlinc::bench {
 
 namespace {
 
+constexpr int kRounds = 3;
 constexpr int kClients = 16;
-constexpr int kJobsPerClient = 100;
-constexpr int kSingleClientJobs = 300;
+constexpr int kJobsPerClient = 60;
+constexpr int kSingleClientJobs = 150;
 
 // Each client sends `jobs` Requests on its own connection; false when any answer was wrong.
 bool sendJobs(quint16 port, int jobs)
@@ -57,6 +59,8 @@ double jobsPerSecond(quint16 port, int clients, int jobsEach)
     return allRight ? clients * jobsEach / seconds : -1;
 }
 
+// One client and sixteen take turns, so that both see the same disk: the other work on the
+// machine moves fsync times a great deal between moments. The ratio is the median round's.
 BenchResult run()
 {
     BenchResult result;
@@ -64,12 +68,22 @@ BenchResult run()
     AppServerBenchSetup setup;
     if (!setup.startService(result))
         return result;
-    const double single = jobsPerSecond(setup.port(), 1, kSingleClientJobs);
-    const double concurrent = jobsPerSecond(setup.port(), kClients, kJobsPerClient);
+    QList<double> singles, concurrents, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const double single = jobsPerSecond(setup.port(), 1, kSingleClientJobs);
+        const double concurrent = jobsPerSecond(setup.port(), kClients, kJobsPerClient);
+        if (single <= 0 || concurrent <= 0)
+            break;
+        singles << single;
+        concurrents << concurrent;
+        ratios << concurrent / single;
+    }
     setup.stopService();
-    result.valid = single > 0 && concurrent > 0;
-    result.ratio = result.valid ? concurrent / single : 0;
-    result.note = QStringLiteral("1 client %1 jobs/s, %2 clients %3 jobs/s").arg(single, 0, 'f', 0).arg(kClients).arg(concurrent, 0, 'f', 0);
+    result.valid = ratios.size() == kRounds;
+    result.ratio = result.valid ? medianOf(ratios) : 0;
+    if (result.valid)
+        result.note = QStringLiteral("1 client %1 jobs/s, %2 clients %3 jobs/s (medians of %4 alternating rounds)")
+                          .arg(medianOf(singles), 0, 'f', 0).arg(kClients).arg(medianOf(concurrents), 0, 'f', 0).arg(kRounds);
     return result;
 }
 

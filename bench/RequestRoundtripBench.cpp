@@ -17,23 +17,18 @@ namespace ravlinc::bench {
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kJobsPerRound = 100;
+constexpr int kRounds = 9;
+constexpr int kJobsPerRound = 50;
 
-// Nanoseconds per job of one round of `run`, the best of the rounds.
+// Nanoseconds per job of one round of `run`; negative when the round failed.
 template <typename Run>
-double bestNsPerJob(Run run)
+double nsPerJob(Run run)
 {
-    double best = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!run())
-            return -1;
-        const double ns = double(timer.nsecsElapsed()) / kJobsPerRound;
-        best = round == 0 ? ns : std::min(best, ns);
-    }
-    return best;
+    QElapsedTimer timer;
+    timer.start();
+    if (!run())
+        return -1;
+    return double(timer.nsecsElapsed()) / kJobsPerRound;
 }
 
 class BareInsert {
@@ -63,6 +58,8 @@ private:
     int m_count = 0;
 };
 
+// The service and the baseline run in alternate rounds, so that both see the same disk: the
+// other work on the machine moves fsync times by a factor of ten between moments.
 BenchResult run()
 {
     BenchResult result;
@@ -73,34 +70,38 @@ BenchResult run()
     const Variant record = benchJobRecord();
     WireClient client;
     client.connectTo(QStringLiteral("127.0.0.1"), setup.port(), QStringLiteral("ReportCounterS.dmReportCounter"), 10000);
-    const double service = bestNsPerJob([&] {
-        for (int i = 0; i < kJobsPerRound; ++i) {
-            if (!isJobReference(client.call(QStringLiteral("Request"), {record}).toString()))
-                return false;
-        }
-        return true;
-    });
-    client.disconnect();
-    setup.stopService();
-
-    double bare = -1;
+    QList<double> ratios, services, bares;
     {
         BareInsert baseline(setup.path(QStringLiteral("bare.db")));
         const QByteArray encoded = wire::encodeVariant(record);
-        if (baseline.ok())
-            bare = bestNsPerJob([&] {
-                for (int i = 0; i < kJobsPerRound; ++i) {
-                    if (!baseline.insert(encoded))
+        for (int round = 0; round < kRounds && baseline.ok(); ++round) {
+            const double service = nsPerJob([&] {
+                for (int i = 0; i < kJobsPerRound; ++i)
+                    if (!isJobReference(client.call(QStringLiteral("Request"), {record}).toString()))
                         return false;
-                }
                 return true;
             });
+            const double bare = nsPerJob([&] {
+                for (int i = 0; i < kJobsPerRound; ++i)
+                    if (!baseline.insert(encoded))
+                        return false;
+                return true;
+            });
+            if (service <= 0 || bare <= 0)
+                break;
+            services << service;
+            bares << bare;
+            ratios << service / bare;
+        }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-bare"));
-    result.valid = service > 0 && bare > 0;
-    result.ratio = result.valid ? service / bare : 0;
-    result.note = QStringLiteral("Request round trip %1 us, bare SQLite insert %2 us (best of %3 rounds of %4)")
-                      .arg(service / 1000, 0, 'f', 1).arg(bare / 1000, 0, 'f', 1).arg(kRounds).arg(kJobsPerRound);
+    client.disconnect();
+    setup.stopService();
+    result.valid = ratios.size() == kRounds;
+    result.ratio = result.valid ? medianOf(ratios) : 0;
+    if (result.valid)
+        result.note = QStringLiteral("Request round trip %1 us, bare SQLite insert %2 us (medians of %3 alternating rounds of %4)")
+                          .arg(medianOf(services) / 1000, 0, 'f', 1).arg(medianOf(bares) / 1000, 0, 'f', 1).arg(kRounds).arg(kJobsPerRound);
     return result;
 }
 
