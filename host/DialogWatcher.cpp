@@ -1,5 +1,7 @@
 #include "host/DialogWatcher.h"
 
+#include "platform/widgets/DialogProperties.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -16,10 +18,6 @@
 namespace ravlinc::host {
 
 namespace {
-
-// The platform's buttons in the order of its button numbers (the "ravlincButton" property).
-constexpr std::array<const char *, 11> kButtonNames{"Yes", "No",  "OK",       "Cancel",   "Abort", "Retry",
-                                                    "Ignore", "All", "NoToAll", "YesToAll", "Help"};
 
 struct IconKind {
     QMessageBox::Icon icon;
@@ -46,10 +44,8 @@ QString kindOf(const QMessageBox *box)
 
 QString buttonName(const QMessageBox *box, const QAbstractButton *button)
 {
-    bool numbered = false;
-    const int number = button->property("ravlincButton").toInt(&numbered);
-    if (numbered && number >= 0 && size_t(number) < kButtonNames.size())
-        return QLatin1String(kButtonNames.at(size_t(number)));
+    if (const QString name = button->property(kDialogButtonProperty).toString(); !name.isEmpty())
+        return name;
     const QMessageBox::StandardButton standard = box->standardButton(const_cast<QAbstractButton *>(button));
     if (standard == QMessageBox::Ok)
         return QStringLiteral("OK");

@@ -1,5 +1,7 @@
 #include "platform/widgets/MessageDialog.h"
 
+#include "platform/widgets/DialogProperties.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,7 +70,7 @@ TMessageDialog::TMessageDialog(const QString &text, TMsgDlgType type, const TMsg
 {
     for (TMsgDlgBtn button : m_buttons) {
         QPushButton *push = m_box->addButton(QString::fromUtf16(infoOf(button).caption), QMessageBox::AcceptRole);
-        push->setProperty("ravlincButton", int(button));
+        push->setProperty(kDialogButtonProperty, buttonName(button));
     }
     m_box->setDefaultButton(pushButton(defaultButton()));
     m_box->setEscapeButton(pushButton(cancelButton()));
@@ -146,7 +148,10 @@ int TMessageDialog::exec()
     const QAbstractButton *clicked = m_box->clickedButton();
     if (!clicked)
         return modalResultOf(cancelButton());
-    return modalResultOf(TMsgDlgBtn(clicked->property("ravlincButton").toInt()));
+    for (TMsgDlgBtn button : m_buttons)
+        if (clicked == pushButton(button))
+            return modalResultOf(button);
+    return modalResultOf(cancelButton());
 }
 
 TMessageDialog::Presenter TMessageDialog::setPresenter(Presenter presenter)
@@ -157,7 +162,7 @@ TMessageDialog::Presenter TMessageDialog::setPresenter(Presenter presenter)
 QPushButton *TMessageDialog::pushButton(TMsgDlgBtn button) const
 {
     for (QAbstractButton *candidate : m_box->buttons())
-        if (candidate->property("ravlincButton").toInt() == int(button))
+        if (candidate->property(kDialogButtonProperty).toString() == buttonName(button))
             return qobject_cast<QPushButton *>(candidate);
     return nullptr;
 }
