@@ -1,5 +1,6 @@
 #include "framework/DateDisplay.h"
 
+#include "support/DateTypeLayout.h"
 #include "support/FieldList.h"
 #include "support/NumberText.h"
 
@@ -12,27 +13,9 @@ namespace {
 
 constexpr QLatin1StringView maskTail(";1; ");
 
-// Digits of the written year by date type 1..5. Type 4's year has needed three digits since
-// 2011, so its mask and blank text make room for three.
-constexpr std::array<int, 5> yearDigits{4, 4, 4, 3, 3};
-
-struct PieceOrder {
-    int year, month, day;  // which typed piece (0..2) holds each part
-    int yearOffset;
-};
-
-constexpr std::array<PieceOrder, 5> pieceOrders{{
-    {0, 1, 2, 0},
-    {2, 0, 1, 0},
-    {2, 1, 0, 0},
-    {0, 1, 2, 1911},
-    {0, 1, 2, 1911},
-}};
-
-bool knownType(int type)
-{
-    return type >= 1 && type <= int(yearDigits.size());
-}
+// Years counted from 1912 have needed three digits since 2011: masks and blank texts make room
+// for three even where a date is written with two.
+constexpr int kLeastShownYearDigits = 3;
 
 int pieceNumber(const QString &piece)
 {
@@ -45,12 +28,14 @@ DateDisplay::DateDisplay(int dateType, QString separator) : m_type(dateType), m_
 
 bool DateDisplay::monthFirst() const
 {
-    return m_type == 2 || m_type == 3;
+    const DateTypeLayout *layout = dateTypeLayout(m_type);
+    return layout && layout->order.front() != DatePart::Year;
 }
 
 QString DateDisplay::yearPart(QChar fill) const
 {
-    return QString(knownType(m_type) ? yearDigits[m_type - 1] : 0, fill);
+    const DateTypeLayout *layout = dateTypeLayout(m_type);
+    return QString(layout ? std::max(layout->yearDigits, kLeastShownYearDigits) : 0, fill);
 }
 
 QString DateDisplay::joined(const QString &year, const QString &part, bool withDay) const
@@ -90,13 +75,16 @@ QString DateDisplay::toYMD(const QString &text) const
         piece = pieceNumber(&piece == &pieces.back() ? rest : SplitFirst(rest, m_separator));
     if (std::find(pieces.begin(), pieces.end(), -1) != pieces.end())
         return text;
-    if (!knownType(m_type))
+    const DateTypeLayout *layout = dateTypeLayout(m_type);
+    if (!layout)
         return {};
-    const PieceOrder &order = pieceOrders[m_type - 1];
+    std::array<int, 3> parts{};  // by DatePart
+    for (size_t i = 0; i < pieces.size(); ++i)
+        parts[size_t(layout->order[i])] = pieces[i];
     return QStringLiteral("%1%2%3")
-        .arg(pieces[order.year] + order.yearOffset)
-        .arg(pieces[order.month], 2, 10, QLatin1Char('0'))
-        .arg(pieces[order.day], 2, 10, QLatin1Char('0'));
+        .arg(parts[size_t(DatePart::Year)] + layout->yearOffset)
+        .arg(parts[size_t(DatePart::Month)], 2, 10, QLatin1Char('0'))
+        .arg(parts[size_t(DatePart::Day)], 2, 10, QLatin1Char('0'));
 }
 
 } // namespace ravlinc

@@ -1,5 +1,6 @@
 #include "DateText.h"
 
+#include "DateTypeLayout.h"
 #include "FieldList.h"
 #include "NumberText.h"
 
@@ -13,32 +14,11 @@ using namespace std::chrono;
 
 namespace {
 
-enum class DatePart { Year, Month, Day };
-
-struct DateTypeLayout {
-    std::array<DatePart, 3> order;  // the fields as written; a year-month leaves out the day
-    int yearOffset;                 // written year = Gregorian year - offset
-    int yearDigits;                 // at least this many digits
-};
-
 using enum DatePart;
-
-constexpr std::array<DateTypeLayout, 5> dateTypeLayouts{{
-    {{Year, Month, Day}, 0, 4},
-    {{Month, Day, Year}, 0, 4},
-    {{Day, Month, Year}, 0, 4},
-    {{Year, Month, Day}, 1911, 2},
-    {{Year, Month, Day}, 1911, 3},
-}};
-
-const DateTypeLayout *layoutOf(int type)
-{
-    return type >= 1 && type <= int(dateTypeLayouts.size()) ? &dateTypeLayouts[type - 1] : nullptr;
-}
 
 QString formatFields(int type, const QString &separator, const OptionalDate &date, bool withDay)
 {
-    const DateTypeLayout *layout = layoutOf(type);
+    const DateTypeLayout *layout = dateTypeLayout(type);
     if (!date || !layout)
         return {};
     const int writtenYear = int(date->year()) - layout->yearOffset;
@@ -73,7 +53,7 @@ QString FormatYearMonthByType(int type, const QString &separator, const Optional
 
 OptionalDate ParseDateByType(const QString &text, int type, const QString &separator)
 {
-    const DateTypeLayout *layout = layoutOf(type);
+    const DateTypeLayout *layout = dateTypeLayout(type);
     QString rest = text.trimmed();
     if (!layout || rest.isEmpty())
         return std::nullopt;
