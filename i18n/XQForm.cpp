@@ -88,6 +88,10 @@ const ClassInfo &TXQForm::staticClassInfo()
 TXQForm::TXQForm(TComponent *owner) : TForm(owner)
 {
     registerXQFormResources();
+    // Bound here rather than in the resource, so that a window class without a resource of its
+    // own may install its own handlers in its constructor; one with a resource rebinds them there.
+    setEventHandler(u"OnCreate", MethodAddress(u"FormCreate"));
+    setEventHandler(u"OnShow", MethodAddress(u"FormShow"));
 }
 
 TCodeConverter *TXQForm::XqConverter() const

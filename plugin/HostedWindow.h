@@ -1,15 +1,16 @@
 #pragma once
-// What the controller asks of the report window it owns. The report windows derive from this.
+// What the controller asks of the report window it owns. The report windows derive from this,
+// inside the window shell every window of the plug-in has.
 
-#include "platform/widgets/Form.h"
+#include "i18n/XQForm.h"
 
 #include <ravlinc/Variant.h>
 
 namespace ravlinc {
 
-class HostedWindow : public TForm {
+class HostedWindow : public TXQForm {
 public:
-    using TForm::TForm;
+    using TXQForm::TXQForm;
 
     // The plug-in module's full path; decides between library and stand-alone mode.
     virtual void SetModuleName(const QString &path) = 0;
