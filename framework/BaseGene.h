@@ -1,0 +1,209 @@
+#pragma once
+// TfrmBaseGene: the condition window every report window derives from. It is opened with the
+// host's parameters, connects to the host's services and to the application server, collects
+// the conditions into a job record, and shows the window's messages.
+//
+// Its duties live in files of their own: BaseGene.cpp (life cycle, environment, connection,
+// pages), BaseGeneKeys.cpp (keyboard), BaseGeneMessages.cpp (message log and dialogs),
+// BaseGeneLookups.cpp (lookups and validation through the host's services), BaseGeneDates.cpp,
+// BaseGeneRequired.cpp and BaseGeneJob.cpp (condition fields and the job record).
+
+#include "framework/DisplacedHandlers.h"
+#include "framework/MessageLog.h"
+#include "platform/widgets/MessageDialog.h"
+#include "plugin/HostServices.h"
+#include "plugin/HostedWindow.h"
+
+#include <ravlinc/Variant.h>
+
+#include <QPointer>
+#include <QStringList>
+
+namespace ravlinc {
+
+class TControl;
+class TClientDataSet;
+class TExtPageControl;
+class TMaskEdit;
+class TSelectPanel;
+class TSocketConnection;
+
+class TfrmBaseGene : public HostedWindow {
+    Q_OBJECT
+    RAVLINC_CLASS
+public:
+    explicit TfrmBaseGene(TComponent *owner = nullptr);
+    ~TfrmBaseGene() override;
+
+    // What the controller asks of its window.
+    void SetModuleName(const QString &path) override;
+    void SetHostServices(const Variant &services) override;
+    void HostData(const Variant &data) override;
+    QString Version() const override { return FVersion; }
+    int ExitCode() const override { return FExitCode; }
+    Variant JobResult() const override { return ExitData; }
+    QString UserID() const override { return FUserID; }
+    QString CompanyID() const override { return FCompanyID; }
+    QString ProgramCode() const override { return FProgramCode; }
+    QString ProgramName() const override { return FProgramName; }
+
+    // Overridable operations, in slot order after the shell's.
+    virtual void ArrangeControls();
+    virtual bool BuildJob();
+    virtual void InitSettings();
+    virtual void ApplyPhrase(TControl *control);
+    virtual void SetRequiredFields(const QString &spec);
+    virtual bool RunJobNow(const QString &jobReference, const QString &programCode, const Variant &extra,
+                           const QString &companyId, const QString &userId, const QString &serverClassName,
+                           const QString &kind, const QString &databaseName, const Variant &conditions, bool flag,
+                           const QString &jobNumber);
+    virtual void HookDataSets();
+    virtual void LoadEnvironment();
+    bool OpenWindow(const Variant &param) override;
+    virtual void Spare1();
+    virtual bool FillConditionValues(Variant &values, int offset);
+    virtual bool ApplyHostConditions(const Variant &conditions);
+    virtual void Spare2();
+    virtual bool FillJobHeader(Variant &header, int count);
+    virtual bool FillConditionTexts(Variant &texts, int offset);
+    virtual void OptionsLoaded();
+    virtual void OpenLookupWindow(const QString &table, const QString &queryNumber, Variant &result, bool listWanted,
+                                  const QString &filter, const Variant &keys);
+    virtual void ConfigureConnection(TSocketConnection &connection);
+    virtual bool SaveScheme(const QString &items, const QString &name, bool replace);
+    virtual bool ApplyScheme(const QString &items, const QString &values);
+    virtual bool LoadSchemeList();
+    virtual bool AfterApplyScheme();
+    virtual bool RunByMode(int mode);
+    virtual void BeforeApplyItem(TComponent *component, const QString &text);
+    virtual void AfterApplyItem(TComponent *component, const QString &text);
+
+    // Handlers dispatched by index rather than by slot.
+    virtual void F2Pressed(int key, TControl *control);
+    virtual void ConnectHostServices();
+    virtual void ConnectLookupService();
+
+    // Environment.
+    void SetProgram(const QString &code);
+    void SetConditionCount(int count);
+    QString GetSystemOption(const QString &name);
+    int GetDateType();
+    QString GetDateSeparator();
+    void ShowHelp();
+    bool IsLibraryMode() const;
+    void SetWindowTitle(const QString &name);
+
+    // Messages.
+    QString GetMessageText(const QString &type, const QString &number);
+    void ShowCodedText(const QString &reference);
+    void RecordError(const QString &text);
+    int ShowMessageText(const QString &text, TMsgDlgType type, const TMsgDlgButtons &buttons);
+    int ShowMessageCode(const QString &type, const QString &number, const TMsgDlgButtons &buttons, int lastArgument,
+                        const QStringList &arguments);
+
+    // Lookups and validation through the host's services.
+    bool LookupRecord(const QString &table, const QString &queryNumber, bool checkOnly, Variant &row,
+                      const Variant &keys);
+    bool CheckFieldValue(const QString &table, const QString &queryNumber, int messageKind, int fieldIndex,
+                         Variant &value, const Variant &keys);
+    void LookupIntoPanel(TControl *control, const QString &table, const QString &queryNumber, bool allColumns,
+                         const QString &filter, const Variant &keys);
+    QString PickDate(const QString &text);
+    void CallCounterService(const QString &function, const Variant &parameters, Variant &result);
+
+    // Condition fields.
+    void RangeValue(const QString &begin, const QString &end, int index, Variant &values);
+    void PanelValue(TSelectPanel *panel, Variant &values, int index);
+    QString DisplayDateToYMD(const QString &text);
+    void SetDateFields(const QString &names);
+    void SetYearMonthFields(const QString &names);
+    bool CheckDateField(TControl *control, bool entering);
+    bool CheckYearMonthField(TControl *control, bool entering);
+    bool RequiredCheck();
+    void SaveColors(TControl *container);
+    void RestoreColors(TControl *container);
+
+    // Published handlers: the form binds them by name, the condition fields install them by property.
+    void FormCreate(QObject *sender);
+    void FormClose(QObject *sender, EventArgs &args);
+    void FormDestroy(QObject *sender);
+    void FormKeyDown(QObject *sender, EventArgs &args);
+    void FormKeyPress(QObject *sender, EventArgs &args);
+    void FormResize(QObject *sender);
+    void FormShow(QObject *sender);
+    void pgOptionChange(QObject *sender);
+    void pgOptionChanging(QObject *sender, EventArgs &args);
+    void tsOption2Show(QObject *sender);
+    void btnOkClick(QObject *sender);
+    void btnCancelClick(QObject *sender);
+    void DateFieldEnter(QObject *sender);
+    void DateFieldExit(QObject *sender);
+    void RequiredExit(QObject *sender);
+
+    // Published event properties.
+    Event OnDateFieldEnter;
+    Event OnDateFieldExit;
+    Event OnRequiredExit;
+    bool WantLog = false;
+
+    // Fields, in declaration order. Those the controller reads through the operations above carry
+    // an F before their names.
+    Variant HostServicesObject;  // the window's copy of the host's automation object
+    HostServices Services;       // the host object and the services obtained from it
+    int DateTypeCache = 1;
+    int ServiceFlags = 0;
+    QString FUserID;
+    QString FCompanyID;
+    QString SysTitle;
+    QString DbName;
+    QString FVersion = QStringLiteral("870401-0.00.00");
+    QStringList SystemOptionCache;  // name=value
+    QString ServerClassName;
+    int HeaderSize = 9;
+    QString WindowTitle;
+    int ConditionCount = 0;
+    QString FProgramCode;
+    QString FProgramName;
+    QVector<QPointer<TControl>> PageEndControls;
+    QString JobKind = QStringLiteral("R");
+    int BaseConditionCount = 1;
+    Variant JobRecord;
+    MessageLog Messages;  // MessageCodes and MessageTexts
+    Variant LastHostData;
+    bool HostValidate = true;
+    bool AutoConfirm = false;
+    qintptr HostWindow = 0;
+    QStringList ColorList;  // name=colour
+    QString DateFields;
+    QString YearMonthFields;
+    DisplacedHandlers DateEventList;
+    DisplacedHandlers ButtonEventList;
+    bool CheckFailed = false;
+    bool LookupFlag7 = false;
+    bool LookupFlag8 = false;
+    QString LookupKeyList;
+    int UserLevel = 0;  // kept by the 7.2 edition
+    QPointer<TControl> LastFocused;
+    bool QuietMessages = false;
+    Variant ExitData;
+    int FExitCode = 0;
+    bool SystemPageArranged = false;
+    Variant AppServer;
+    Variant HostExtra;
+    int ProductNumber = 3;
+    bool ShowSubmitMessage = true;
+    QString SchemeItems;
+    bool TextsCollected = false;
+    QString ModulePath;
+    bool IsLocalServer = false;
+    QString RequiredFields;
+    QStringList DynamicDateRules;
+
+    // Components of the form.
+    TExtPageControl *pgOption() const;
+    TMaskEdit *edPrintDate() const;
+    TSocketConnection *MainMidas() const;
+    TClientDataSet *ClientDataSet1() const;
+};
+
+} // namespace ravlinc
