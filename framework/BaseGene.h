@@ -8,6 +8,7 @@
 // BaseGeneLookups.cpp (lookups and validation through the host's services), BaseGeneDates.cpp,
 // BaseGeneRequired.cpp and BaseGeneJob.cpp (condition fields and the job record).
 
+#include "framework/DateDisplay.h"
 #include "framework/DisplacedHandlers.h"
 #include "framework/MessageLog.h"
 #include "platform/widgets/MessageDialog.h"
@@ -122,6 +123,10 @@ public:
     bool RequiredCheck();
     void SaveColors(TControl *container);
     void RestoreColors(TControl *container);
+    // condition fields: the active control's exit check, run before the page changes.
+    void CheckActiveControlExit();
+    // condition fields: the user's date display form (date type and separator, read anew).
+    DateDisplay CurrentDateDisplay();
 
     // Published handlers: the form binds them by name, the condition fields install them by property.
     void FormCreate(QObject *sender);
