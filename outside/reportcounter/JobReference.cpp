@@ -2,14 +2,19 @@
 
 #include <QRandomGenerator>
 
+#include <array>
+
 namespace ravlinc::reportcounter {
 
 QString newJobReference()
 {
     static const QLatin1StringView alphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-    QString reference;
+    // One request to the system's generator for the whole reference, not one per character.
+    std::array<quint32, kJobReferenceLength> draws;
+    QRandomGenerator::system()->fillRange(draws.data(), draws.size());
+    QString reference(kJobReferenceLength, Qt::Uninitialized);
     for (int i = 0; i < kJobReferenceLength; ++i)
-        reference += alphabet.at(QRandomGenerator::system()->bounded(int(alphabet.size())));
+        reference[i] = alphabet.at(draws[i] % alphabet.size());
     return reference;
 }
 

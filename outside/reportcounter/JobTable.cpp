@@ -24,7 +24,9 @@ const QString kInsertJob = QStringLiteral(
     "INSERT INTO RC_JOB (JOB_REF, RECEIVED, VIA, COMPUTER, PROGRAMME, HEADER_SIZE, CONDITION_COUNT,"
     " COMPANY, USER_ID, DBNAME, SUBMITTED, SERVER_CLASS, JOB_KIND, PERIODIC, GEN_MODE, RUN_AT,"
     " NOTIFY, ALARM, STATUS, RECORD, SCHEDULE, DATE_RULES)"
-    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+    // A reference drawn before stores nothing: the key answers that, not a query beforehand.
+    " ON CONFLICT (JOB_REF) DO NOTHING");
 
 const QString kSummaryColumns = QStringLiteral(
     "JOB_REF, RECEIVED, VIA, PROGRAMME, COMPANY, USER_ID, JOB_KIND, GEN_MODE, RUN_AT, STATUS");
@@ -51,13 +53,6 @@ QVariantList insertValues(const QString &reference, const JobRecord &job, const 
             job.alarm ? QVariant(*job.alarm) : QVariant(QMetaType::fromType<int>()),
             initialStatus(via, job.generationMode), wire::encodeVariant(job.record),
             blobOrNull(job.schedule), blobOrNull(job.dateRules)};
-}
-
-bool exists(QSqlDatabase &db, const QString &reference, QString *problem)
-{
-    QSqlQuery query(db);
-    *problem = execSql(query, QStringLiteral("SELECT 1 FROM RC_JOB WHERE JOB_REF = ?"), {reference});
-    return problem->isEmpty() && query.next();
 }
 
 QJsonValue decodedJson(const QVariant &blob)
@@ -111,19 +106,18 @@ JobTable::Stored JobTable::insert(const JobRecord &job, const QString &via, cons
         stored.error = QStringLiteral("the job record cannot be stored: %1").arg(QString::fromUtf8(e.what()));
         return stored;
     }
-    stored.error = m_database.write([&](QSqlDatabase &db) {
-        QString problem;
+    stored.error = m_database.write([&](QSqlDatabase &) {
         for (int attempt = 0; attempt < kReferenceAttempts; ++attempt) {
-            const QString reference = newJobReference();
-            if (exists(db, reference, &problem) || !problem.isEmpty())
-                continue;
-            values[0] = reference;
-            problem = execSql(db, kInsertJob, values);
-            if (problem.isEmpty())
-                stored.reference = reference;
-            return problem;
+            values[0] = newJobReference();
+            int inserted = 0;
+            if (const QString problem = m_database.run(kInsertJob, values, &inserted); !problem.isEmpty())
+                return problem;
+            if (inserted == 1) {
+                stored.reference = values[0].toString();
+                return QString();
+            }
         }
-        return problem.isEmpty() ? QStringLiteral("no free job reference was found") : problem;
+        return QStringLiteral("no free job reference was found");
     });
     if (!stored.error.isEmpty())
         stored.reference.clear();
@@ -132,19 +126,19 @@ JobTable::Stored JobTable::insert(const JobRecord &job, const QString &via, cons
 
 QString JobTable::addStatus(const QString &reference, const QString &message, double moment)
 {
-    return m_database.write([&](QSqlDatabase &db) {
-        QString problem;
-        if (!exists(db, reference, &problem))
+    return m_database.write([&](QSqlDatabase &) {
+        int updated = 0;
+        QString problem = m_database.run(QStringLiteral("UPDATE RC_JOB SET STATUS = ? WHERE JOB_REF = ?"),
+                                         {QStringLiteral("finished"), reference}, &updated);
+        if (!problem.isEmpty() || updated == 0)
             return problem.isEmpty() ? QStringLiteral("there is no job \"%1\"").arg(reference) : problem;
-        QSqlQuery next(db);
-        problem = execSql(next, QStringLiteral("SELECT COALESCE(MAX(SEQ), 0) + 1 FROM RC_JOB_STATUS WHERE JOB_REF = ?"), {reference});
-        if (!problem.isEmpty() || !next.next())
-            return problem;
-        problem = execSql(db, QStringLiteral("INSERT INTO RC_JOB_STATUS (JOB_REF, SEQ, MOMENT, MESSAGE) VALUES (?, ?, ?, ?)"),
-                          {reference, next.value(0).toInt(), momentText(moment), message});
+        QVariant next;
+        problem = m_database.runValue(QStringLiteral("SELECT COALESCE(MAX(SEQ), 0) + 1 FROM RC_JOB_STATUS WHERE JOB_REF = ?"),
+                                      {reference}, &next);
         if (!problem.isEmpty())
             return problem;
-        return execSql(db, QStringLiteral("UPDATE RC_JOB SET STATUS = ? WHERE JOB_REF = ?"), {QStringLiteral("finished"), reference});
+        return m_database.run(QStringLiteral("INSERT INTO RC_JOB_STATUS (JOB_REF, SEQ, MOMENT, MESSAGE) VALUES (?, ?, ?, ?)"),
+                              {reference, next.toInt(), momentText(moment), message});
     });
 }
 

@@ -15,7 +15,9 @@ QString momentText(double days)
 {
     if (!std::isfinite(days) || std::abs(days) > 3e6)
         return {};
-    const QDateTime dayZero(QDate(1899, 12, 30), QTime(0, 0));
+    // A moment of the window has no zone: counted as UTC it meets no daylight-saving gap and
+    // costs no look at the system's zone.
+    const QDateTime dayZero(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
     return dayZero.addMSecs(qint64(std::llround(days * kMsPerDay))).toString(kFormat);
 }
 

@@ -34,6 +34,7 @@ ServerDatabase::ServerDatabase(const DatabaseAddress &spec) : m_spec(spec), m_co
 
 ServerDatabase::~ServerDatabase()
 {
+    m_statements.clear();
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();
@@ -119,14 +120,14 @@ QString ServerDatabase::runInTransaction(const Unit &unit)
 
 QString ServerDatabase::runInSavepoint(const Unit &unit)
 {
-    if (const QString problem = execSql(m_db, QStringLiteral("SAVEPOINT rc_unit")); !problem.isEmpty())
+    if (const QString problem = control(QStringLiteral("SAVEPOINT rc_unit")); !problem.isEmpty())
         return problem;
     const QString problem = unit(m_db);
     if (problem.isEmpty())
-        return execSql(m_db, QStringLiteral("RELEASE SAVEPOINT rc_unit"));
+        return control(QStringLiteral("RELEASE SAVEPOINT rc_unit"));
     // Undo this unit only; the others of the batch stay.
-    execSql(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT rc_unit"));
-    execSql(m_db, QStringLiteral("RELEASE SAVEPOINT rc_unit"));
+    control(QStringLiteral("ROLLBACK TO SAVEPOINT rc_unit"));
+    control(QStringLiteral("RELEASE SAVEPOINT rc_unit"));
     return problem;
 }
 
@@ -146,6 +147,43 @@ QString ServerDatabase::commitBatch()
         return {};
     const QString problem = m_db.lastError().text();
     m_db.rollback();
+    return problem;
+}
+
+QString ServerDatabase::control(const QString &sql)
+{
+    return m_spec.kind == DatabaseAddress::Kind::Sqlite ? run(sql, {}) : execSql(m_db, sql);
+}
+
+QString ServerDatabase::runKept(const QString &sql, const QVariantList &values, QSqlQuery **kept)
+{
+    auto found = m_statements.find(sql);
+    if (found == m_statements.end()) {
+        QSqlQuery query(m_db);
+        if (!query.prepare(sql))
+            return query.lastError().text();
+        found = m_statements.insert(sql, std::move(query));
+    }
+    *kept = &found.value();
+    return execPrepared(**kept, values);
+}
+
+QString ServerDatabase::run(const QString &sql, const QVariantList &values, int *changed)
+{
+    QSqlQuery *query = nullptr;
+    const QString problem = runKept(sql, values, &query);
+    if (changed)
+        *changed = problem.isEmpty() ? query->numRowsAffected() : 0;
+    return problem;
+}
+
+QString ServerDatabase::runValue(const QString &sql, const QVariantList &values, QVariant *value)
+{
+    QSqlQuery *query = nullptr;
+    const QString problem = runKept(sql, values, &query);
+    *value = problem.isEmpty() && query->next() ? query->value(0) : QVariant();
+    if (query)
+        query->finish();  // no statement stays open across the commit
     return problem;
 }
 

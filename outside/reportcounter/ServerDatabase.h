@@ -6,7 +6,9 @@
 
 #include "DatabaseAddress.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <functional>
@@ -31,6 +33,12 @@ public:
     // The column type for binary values in this database.
     QString blobType() const;
 
+    // Runs a statement kept prepared on this connection, so that the same text is parsed only
+    // once; `changed`, when given, receives the number of rows it changed.
+    QString run(const QString &sql, const QVariantList &values, int *changed = nullptr);
+    // The same for a query of one value: its first row's first column, null without a row.
+    QString runValue(const QString &sql, const QVariantList &values, QVariant *value);
+
     // Runs the unit and commits it (or, inside a batch, keeps it in a savepoint).
     QString write(const Unit &unit);
 
@@ -45,10 +53,16 @@ private:
     QString createSchema();
     QString runInTransaction(const Unit &unit);
     QString runInSavepoint(const Unit &unit);
+    // A statement without values; kept prepared where the driver can prepare it (PostgreSQL
+    // cannot prepare savepoints).
+    QString control(const QString &sql);
+    // Runs the kept statement of this text, preparing it the first time.
+    QString runKept(const QString &sql, const QVariantList &values, QSqlQuery **kept);
 
     DatabaseAddress m_spec;
     QString m_connectionName;
     QSqlDatabase m_db;
+    QHash<QString, QSqlQuery> m_statements;
     bool m_inBatch = false;
 };
 

@@ -11,10 +11,16 @@ QString execSql(QSqlQuery &query, const QString &sql, const QVariantList &values
         return query.exec(sql) ? QString() : query.lastError().text();
     if (!query.prepare(sql))
         return query.lastError().text();
-    for (const QVariant &value : values) {
+    return execPrepared(query, values);
+}
+
+QString execPrepared(QSqlQuery &query, const QVariantList &values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant &value = values[i];
         // A null text means an empty one here; every text column is NOT NULL.
         const bool nullText = value.typeId() == QMetaType::QString && value.toString().isNull();
-        query.addBindValue(nullText ? QVariant(QStringLiteral("")) : value);
+        query.bindValue(int(i), nullText ? QVariant(QStringLiteral("")) : value);
     }
     if (!query.exec())
         return query.lastError().text();
