@@ -1,16 +1,15 @@
 #include "AppServerService.h"
 
+#include "CallLog.h"
 #include "ServerSession.h"
 
-#include <QCoreApplication>
+#include "outside/reportcounter/ServerDatabase.h"
+
 #include <QTcpSocket>
 
 namespace ravlinc::appserver {
 
-AppServerService::AppServerService(const reportcounter::DatabaseAddress &database)
-    : m_database(database),
-      // Told on the worker's thread; the answers are sent from the event loop.
-      m_worker([this] { QMetaObject::invokeMethod(this, &AppServerService::sendAnswers, Qt::QueuedConnection); })
+AppServerService::AppServerService(const reportcounter::DatabaseAddress &database) : m_address(database)
 {
     // Room for many clients connecting at once.
     m_server.setMaxPendingConnections(256);
@@ -19,15 +18,16 @@ AppServerService::AppServerService(const reportcounter::DatabaseAddress &databas
 
 AppServerService::~AppServerService()
 {
-    // The sessions hold modules whose database connection belongs to the worker's thread.
+    // The sessions hold modules that use the group's connection.
     qDeleteAll(m_server.findChildren<QTcpSocket *>());
-    m_worker.stop();
 }
 
 bool AppServerService::listen(const QHostAddress &address, quint16 port, QString *error)
 {
-    if (!m_worker.start(m_database, error))
+    auto database = reportcounter::ServerDatabase::open(m_address, error);
+    if (!database)
         return false;
+    m_group.emplace(std::move(database));
     if (m_server.listen(address, port))
         return true;
     *error = QStringLiteral("cannot listen on %1:%2: %3").arg(address.toString()).arg(port).arg(m_server.errorString());
@@ -40,15 +40,23 @@ void AppServerService::acceptConnections()
         new ServerSession(socket, *this);
 }
 
-void AppServerService::submit(ServerSession *session, BatchWorker::Call call)
+void AppServerService::submit(ServerSession *session, GroupCommit::Call call)
 {
+    // The group runs once this pass has read every socket that is ready.
+    if (!m_group->hasPending())
+        QMetaObject::invokeMethod(this, &AppServerService::runGroup, Qt::QueuedConnection);
     m_waiting.push_back(session);
-    m_worker.submit(std::move(call));
+    m_group->submit(std::move(call));
 }
 
-void AppServerService::sendAnswers()
+void AppServerService::runGroup()
 {
-    for (const wire::Message &answer : m_worker.takeAnswers()) {
+    if (!m_group || !m_group->hasPending())
+        return;
+    const std::vector<wire::Message> answers = m_group->run();
+    // The calls' lines before their answers: an acknowledged call has been logged.
+    writeCallLines();
+    for (const wire::Message &answer : answers) {
         const QPointer<ServerSession> session = m_waiting.front();
         m_waiting.pop_front();
         if (session)
@@ -59,10 +67,7 @@ void AppServerService::sendAnswers()
 void AppServerService::shutdown()
 {
     m_server.close();
-    m_worker.stop();
-    sendAnswers();
-    // The worker's call log lines, before the event loop ends.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    runGroup();
     for (ServerSession *session : m_server.findChildren<ServerSession *>())
         session->closeGracefully();
 }

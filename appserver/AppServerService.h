@@ -1,11 +1,12 @@
 #pragma once
 // The application server as a TCP service: accepts many clients at once on one event loop,
-// one module instance per connection. The calls run on the batch worker, which groups the
-// commits of the calls that arrive together: an answer is sent only after its group was
+// one module instance per connection. The calls that one pass of the event loop reads run as
+// a group with one commit at the end of that pass: an answer is sent only after its group was
 // committed, so an acknowledged job is stored.
 
-#include "BatchWorker.h"
+#include "GroupCommit.h"
 
+#include "outside/reportcounter/DatabaseAddress.h"
 #include "platform/wire/Message.h"
 
 #include <QHostAddress>
@@ -14,6 +15,7 @@
 #include <QTcpServer>
 
 #include <deque>
+#include <optional>
 
 namespace ravlinc::appserver {
 
@@ -25,25 +27,25 @@ public:
     explicit AppServerService(const reportcounter::DatabaseAddress &database);
     ~AppServerService() override;
 
-    // Opens the worker's connection and listens; false with the reason.
+    // Opens the database connection and listens; false with the reason.
     bool listen(const QHostAddress &address, quint16 port, QString *error);
     quint16 port() const { return m_server.serverPort(); }
 
-    // Runs the call on the worker; its answer goes to the session once committed.
-    void submit(ServerSession *session, BatchWorker::Call call);
+    // Runs the call with the group of this pass; its answer goes to the session once committed.
+    void submit(ServerSession *session, GroupCommit::Call call);
 
     // Stops accepting, runs, commits and answers what is pending, closes every connection.
     void shutdown();
 
 private:
     void acceptConnections();
-    void sendAnswers();
+    void runGroup();
 
-    reportcounter::DatabaseAddress m_database;
-    // Before the server: the sessions (its children) go first, while the worker still runs.
-    BatchWorker m_worker;
+    reportcounter::DatabaseAddress m_address;
+    // Before the server: the sessions (its children) go first, while the connection is open.
+    std::optional<GroupCommit> m_group;
     QTcpServer m_server;
-    // Who waits for the answers the worker will give, in the order of the calls.
+    // Who waits for the answers of the pending group, in the order of the calls.
     std::deque<QPointer<ServerSession>> m_waiting;
 };
 

@@ -6,9 +6,10 @@
 namespace ravlinc::appserver {
 
 void logCall(const QString &peer, const QString &call, const QString &outcome, qint64 micros);
-// The same from the batch worker: written by the event loop, so that the worker, which all
-// calls wait for, spends no time on the clock and the log file.
-void logCallFromWorker(const QString &peer, const QString &call, const QString &outcome, qint64 micros);
+// The same for a call of a group: the line waits until the group's lines are written together
+// (writeCallLines), with one look at the clock and one write for all of them.
+void queueCallLine(const QString &peer, const QString &call, const QString &outcome, qint64 micros);
+void writeCallLines();
 void logLine(const QString &text);
 
 } // namespace ravlinc::appserver

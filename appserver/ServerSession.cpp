@@ -69,7 +69,7 @@ void ServerSession::readFrames()
 
 void ServerSession::handle(const QByteArray &payload)
 {
-    // Answered in order through the worker, like every frame of this connection.
+    // Answered in order with the group of this pass, like every frame of this connection.
     m_service.submit(this, [calls = m_calls, payload](const std::shared_ptr<ServerDatabase> &database) {
         QElapsedTimer timer;
         timer.start();
@@ -81,13 +81,13 @@ void ServerSession::handle(const QByteArray &payload)
         } catch (const wire::WireError &e) {
             reply = Message::error(request.id, QStringLiteral("bad message: %1").arg(QString::fromUtf8(e.what())));
         } catch (const std::exception &e) {
-            // Nothing may escape into the worker: one bad call must not end the service.
+            // Nothing may escape into the group: one bad call must not end the service.
             reply = Message::error(request.id, QString::fromUtf8(e.what()));
         }
         const QString outcome = reply.op == Message::Op::Error    ? QStringLiteral("error: ") + reply.text
                                 : reply.op == Message::Op::Result ? reply.value.debugText().left(80)
                                                                   : wire::opName(reply.op);
-        logCallFromWorker(calls->peer, describe(request), outcome, timer.nsecsElapsed() / 1000);
+        queueCallLine(calls->peer, describe(request), outcome, timer.nsecsElapsed() / 1000);
         return reply;
     });
 }
@@ -137,6 +137,8 @@ void ServerSession::sendNow(const Message &answer)
     } catch (const wire::WireError &e) {
         m_socket->write(wire::frame(wire::encodeMessage(Message::error(answer.id, QString::fromUtf8(e.what())))));
     }
+    // Out now, not on the next pass of the event loop: the client is waiting for it.
+    m_socket->flush();
     if (m_socket->bytesToWrite() > kMaxUnreadAnswerBytes) {
         logCall(m_peer, QStringLiteral("(connection)"), QStringLiteral("closed: the client does not read its answers"), 0);
         m_socket->abort();

@@ -1,7 +1,7 @@
 #pragma once
 // One client connection of the service: its frame decoder and its own module instance,
-// created when the client names the server class. The event loop reads and decodes; the
-// calls, with the module, run on the service's batch worker.
+// created when the client names the server class. The event loop reads the frames; the calls,
+// with the module, run in the service's groups.
 
 #include "platform/wire/Frame.h"
 #include "platform/wire/Message.h"
@@ -29,7 +29,7 @@ public:
     void closeGracefully();
 
 private:
-    // What the worker's calls of this connection share; touched only on the worker's thread.
+    // What the calls of this connection share; a call read before the client left still runs.
     struct Calls;
 
     void readFrames();

@@ -1,0 +1,27 @@
+#include "GroupCommit.h"
+
+#include "outside/reportcounter/ServerDatabase.h"
+
+namespace ravlinc::appserver {
+
+using wire::Message;
+
+std::vector<Message> GroupCommit::run()
+{
+    const std::vector<Call> group = std::exchange(m_calls, {});
+    std::vector<Message> answers;
+    answers.reserve(group.size());
+    m_database->beginBatch();
+    for (const Call &call : group)
+        answers.push_back(call(m_database));
+    const QString problem = m_database->commitBatch();
+    if (problem.isEmpty())
+        return answers;
+    for (Message &answer : answers) {
+        if (answer.op == Message::Op::Result)
+            answer = Message::error(answer.id, QStringLiteral("the change could not be committed: ") + problem);
+    }
+    return answers;
+}
+
+} // namespace ravlinc::appserver
