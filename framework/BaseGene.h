@@ -8,6 +8,7 @@
 // BaseGeneLookups.cpp (lookups and validation through the host's services), BaseGeneDates.cpp,
 // BaseGeneRequired.cpp and BaseGeneJob.cpp (condition fields and the job record).
 
+#include "framework/ControlPointer.h"
 #include "framework/DateDisplay.h"
 #include "framework/DisplacedHandlers.h"
 #include "framework/MessageLog.h"
@@ -169,7 +170,7 @@ public:
     int ConditionCount = 0;
     QString FProgramCode;
     QString FProgramName;
-    QVector<QPointer<TControl>> PageEndControls;
+    QVector<ControlPointer<TControl>> PageEndControls;
     QString JobKind = QStringLiteral("R");
     int BaseConditionCount = 1;
     Variant JobRecord;
@@ -188,7 +189,7 @@ public:
     bool LookupFlag8 = false;
     QString LookupKeyList;
     int UserLevel = 0;  // kept by the 7.2 edition
-    QPointer<TControl> LastFocused;
+    ControlPointer<TControl> LastFocused;
     bool QuietMessages = false;
     Variant ExitData;
     int FExitCode = 0;
