@@ -19,6 +19,7 @@ const Edition &Edition::v70()
         x.serverControlAddresses = false;
         x.hasXqEditFamily = false;
         x.shellDisabledGlyphs = false;
+        x.dataSetTextHooks = false;
         return x;
     }();
     return e;
@@ -57,6 +58,7 @@ const Edition &Edition::v72()
         x.shellImeAndFontRules = false;
         x.shellDisabledGlyphs = false;
         x.shellLanguageFiles = false;
+        x.localeDateSeparatorCodePage = QStringLiteral("936");
         return x;
     }();
     return e;

@@ -54,6 +54,10 @@ struct Edition {
     bool shellDisabledGlyphs = true;   // creation gives one-image button glyphs a disabled image
     bool shellLanguageFiles = true;    // windows apply language files on show and look texts up in them
 
+    // Base condition window
+    bool dataSetTextHooks = true;  // the window converts its data sets' labels and texts
+    QString localeDateSeparatorCodePage = QStringLiteral("950");  // the system code page on which creation takes the locale's date separator
+
     static const Edition &v90();
     static const Edition &v70();
     static const Edition &v72();
