@@ -2,4 +2,4 @@
 
 #include "editions/ModuleStartup.h"
 
-static const bool started = ravlinc::startModule(ravlinc::Edition::v72());
+static const bool started = ravlinc::startModule(ravlinc::Edition::v72(), QStringLiteral("7.2"));
