@@ -1,5 +1,7 @@
 #include "host/PublishedProperties.h"
 
+#include "host/WidgetLocator.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -41,6 +43,27 @@ QJsonArray comboItems(const QComboBox *combo)
     return items;
 }
 
+// A property the window declares to its host as a Qt property (JobRecord, ExitCode, the message
+// log): read by name, so the host needs none of the window's classes.
+Reader windowProperty(const char *name)
+{
+    return [name](const QObject *object) -> std::optional<QJsonValue> {
+        const auto *widget = qobject_cast<const QWidget *>(object);
+        if (!widget || !widget->isWindow() || object->metaObject()->indexOfProperty(name) < 0)
+            return std::nullopt;
+        return object->property(name).toJsonValue();
+    };
+}
+
+// A page's caption is its tab's text.
+std::optional<QJsonValue> pageCaption(const QObject *object)
+{
+    const auto *page = qobject_cast<const QWidget *>(object);
+    int index = -1;
+    const QTabWidget *tabs = page ? WidgetLocator::tabWidgetOfPage(page, &index) : nullptr;
+    return tabs ? std::optional<QJsonValue>(tabs->tabText(index)) : std::nullopt;
+}
+
 QJsonArray listItems(const QListWidget *list)
 {
     QJsonArray items;
@@ -62,6 +85,7 @@ const QVector<PropertyReaders> &propertyTable()
           readerOf<QLabel>([](auto *w) { return w->text(); }),
           readerOf<QGroupBox>([](auto *w) { return w->title(); }),
           readerOf<QAction>([](auto *w) { return w->text(); }),
+          pageCaption,
           [](const QObject *o) -> std::optional<QJsonValue> {
               const auto *w = qobject_cast<const QWidget *>(o);
               return w && w->isWindow() ? std::optional<QJsonValue>(w->windowTitle()) : std::nullopt;
@@ -91,6 +115,10 @@ const QVector<PropertyReaders> &propertyTable()
         {"Visible",
          {readerOf<QWidget>([](auto *w) { return w->isVisible(); }),
           readerOf<QAction>([](auto *w) { return w->isVisible(); })}},
+        {"JobRecord", {windowProperty("JobRecord")}},
+        {"ExitCode", {windowProperty("ExitCode")}},
+        {"MessageCodes", {windowProperty("MessageCodes")}},
+        {"MessageTexts", {windowProperty("MessageTexts")}},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main published properties of a control as the host sees them from outside the plug-in
-// (Caption, Text, Checked, ItemIndex, Items, Enabled, Visible, ...), read from the widget.
+// (Caption, Text, Checked, ItemIndex, Items, Enabled, Visible, ...), read from the widget, and
+// the state a window declares as Qt properties (JobRecord, ExitCode, MessageCodes, MessageTexts).
 // Names compare without regard to case; a property a control does not have is absent.
 
 #include <QJsonObject>

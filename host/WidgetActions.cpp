@@ -1,5 +1,7 @@
 #include "host/WidgetActions.h"
 
+#include "host/WidgetLocator.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -21,16 +23,6 @@ QWidget *widgetOf(QObject *target, const char *action, QString *error)
     if (!widget)
         *error = QStringLiteral("\"%1\" is not a control to %2").arg(target->objectName(), QLatin1String(action));
     return widget;
-}
-
-// The tab widget whose page this is, with the page's index; nullptr for any other widget.
-QTabWidget *tabWidgetOfPage(QWidget *page, int *index)
-{
-    auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget());
-    auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
-    if (tabs)
-        *index = tabs->indexOf(page);
-    return tabs;
 }
 
 bool clickTab(QTabWidget *tabs, int index, QString *error)
@@ -121,7 +113,7 @@ bool WidgetActions::click(QObject *target, QString *error)
     if (!widget)
         return false;
     int page = -1;
-    if (QTabWidget *tabs = tabWidgetOfPage(widget, &page))
+    if (QTabWidget *tabs = WidgetLocator::tabWidgetOfPage(widget, &page))
         return clickTab(tabs, page, error);
     if (!checkUsable(widget, error))
         return false;

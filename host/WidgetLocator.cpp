@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace ravlinc::host {
 
@@ -73,6 +75,15 @@ QString WidgetLocator::className(const QObject *object)
 {
     const QString name = QString::fromLatin1(object->metaObject()->className());
     return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+QTabWidget *WidgetLocator::tabWidgetOfPage(const QWidget *page, int *index)
+{
+    auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget());
+    auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+    if (tabs)
+        *index = tabs->indexOf(const_cast<QWidget *>(page));
+    return tabs;
 }
 
 } // namespace ravlinc::host

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+class QTabWidget;
+
 namespace ravlinc::host {
 
 class WidgetLocator {
@@ -22,6 +24,8 @@ public:
 
     // The class a component reports: the name without a C++ namespace ("TEdit").
     static QString className(const QObject *object);
+    // The tab widget whose page this is, with the page's index; nullptr for any other widget.
+    static QTabWidget *tabWidgetOfPage(const QWidget *page, int *index);
 
 private:
     QPointer<QWidget> m_pluginWindow;
