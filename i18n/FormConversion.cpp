@@ -12,6 +12,8 @@ namespace ravlinc {
 void QueueFormConversion(ConversionPass &pass, bool includeGrids)
 {
     TComponent &window = *pass.window();
+    for (TComponent *component : window.components())
+        QueueListStyleSteps(pass, *component);
     QueueWindowHints(pass, window);
     for (ScreenFont which : {ScreenFont::Icon, ScreenFont::Hint, ScreenFont::Menu})
         pass.font(&PluginScreenFont(which));

@@ -8,11 +8,14 @@
 #include "platform/widgets/Strings.h"
 #include "support/Edition.h"
 
+#include <QComboBox>
+
 namespace ravlinc {
 
 namespace {
 
 const QString kItemIndex = QStringLiteral("ItemIndex");
+const QString kSorted = QStringLiteral("Sorted");
 
 using StepFn = void (*)(ConversionPass &, TComponent &, const PropertyInfo &);
 
@@ -41,6 +44,19 @@ void queueText(ConversionPass &pass, TComponent &component, const PropertyInfo &
                   [&component, &info](const QString &converted) { info.set(component, converted); });
 }
 
+// A combo box whose items keep their order takes the converted texts in place: refilling it
+// would rebuild its model for the same items and selection.
+bool setComboItemsInPlace(TComponent &component, const QStringList &converted)
+{
+    auto *combo = qobject_cast<QComboBox *>(component.object());
+    const bool sorted = HasProperty(&component, kSorted) && GetOrdPropByName(&component, kSorted) != 0;
+    if (!combo || sorted || combo->count() != converted.size())
+        return false;
+    for (int i = 0; i < combo->count(); ++i)
+        combo->setItemText(i, converted[i]);
+    return true;
+}
+
 // A list (a combo box's items) keeps its selected line.
 void queueLines(ConversionPass &pass, TComponent &component, const PropertyInfo &info)
 {
@@ -48,6 +64,8 @@ void queueLines(ConversionPass &pass, TComponent &component, const PropertyInfo 
     if (!strings)
         return;
     pass.lines(strings->list(), [&component, strings](const QStringList &converted) {
+        if (setComboItemsInPlace(component, converted))
+            return;
         const bool hasIndex = HasProperty(&component, kItemIndex);
         const qint64 index = hasIndex ? GetOrdPropByName(&component, kItemIndex) : -1;
         strings->setList(converted);
@@ -93,6 +111,11 @@ constexpr PublishedStep kComponentSteps[] = {
     {"ButtonHint", PropertyKind::String, queueText, &Edition::convertsButtonHint},
     {"Items", PropertyKind::Object, queueLines, nullptr},
     {"Lines", PropertyKind::Object, queueLines, nullptr},
+};
+
+// Before every other step of the window: a combo box that stops being editable before its
+// items change does not copy the converted texts into an edit line it is about to lose.
+constexpr PublishedStep kListStyleSteps[] = {
     {"Style", PropertyKind::Enumeration, queueStyle, nullptr},
 };
 
@@ -120,6 +143,11 @@ void queueSteps(const PublishedStep (&steps)[N], ConversionPass &pass, TComponen
 void QueuePublishedTextSteps(ConversionPass &pass, TComponent &component)
 {
     queueSteps(kComponentSteps, pass, component);
+}
+
+void QueueListStyleSteps(ConversionPass &pass, TComponent &component)
+{
+    queueSteps(kListStyleSteps, pass, component);
 }
 
 void QueueWindowHints(ConversionPass &pass, TComponent &window)

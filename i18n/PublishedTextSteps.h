@@ -9,6 +9,8 @@ class TComponent;
 
 // Queues the steps for one component; a property the component lacks is skipped.
 void QueuePublishedTextSteps(ConversionPass &pass, TComponent &component);
+// A list's owner-drawn style (combo boxes, list boxes).
+void QueueListStyleSteps(ConversionPass &pass, TComponent &component);
 // A window's own "Hint" and "ButtonHint".
 void QueueWindowHints(ConversionPass &pass, TComponent &window);
 

@@ -12,9 +12,13 @@ constexpr QChar kSeparator(0x1F);
 
 int TextBatch::add(const QString &text)
 {
+    if (const auto known = m_handles.constFind(text); known != m_handles.cend())
+        return *known;
+    const int handle = int(m_texts.size());
     m_texts << text;
     m_results << text;
-    return int(m_texts.size()) - 1;
+    m_handles.insert(text, handle);
+    return handle;
 }
 
 void TextBatch::convert(const Convert &convert)

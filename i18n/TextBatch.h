@@ -3,6 +3,7 @@
 // that no conversion touches, converted, and split back. Where that cannot be done faithfully (a
 // text holds the separator, the pieces do not come back), each text is converted on its own.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,7 @@ class TextBatch {
 public:
     using Convert = std::function<QString(const QString &)>;
 
-    // The handle by which result() answers for this text.
+    // The handle by which result() answers for this text; a text added before keeps its handle.
     int add(const QString &text);
     int size() const { return int(m_texts.size()); }
 
@@ -28,6 +29,8 @@ private:
 
     QStringList m_texts;
     QStringList m_results;
+    // A text a window repeats (a hint that is also its caption) is converted once.
+    QHash<QString, int> m_handles;
 };
 
 } // namespace ravlinc

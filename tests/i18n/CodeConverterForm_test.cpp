@@ -83,6 +83,35 @@ TEST(CodeConverterForm, ComboBoxesKeepTheirItemAndBecomeOwnerDrawn)
     EXPECT_EQ(w.unselected->Style(), csOwnerDrawFixed);
 }
 
+// Swaps the letters a and b: converted items then sort the other way round.
+QString swappedAB(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        c = c == QLatin1Char('a') ? QLatin1Char('b') : c == QLatin1Char('b') ? QLatin1Char('a') : c;
+    return out;
+}
+
+TEST(CodeConverterForm, ComboBoxItemsKeepTheirPlacesUnlessTheBoxIsSorted)
+{
+    ConversionWindow w(QStringLiteral("abc"));
+    w.combo->Items()->setList({QStringLiteral("ab"), QStringLiteral("bb"), QStringLiteral("cb")});
+    w.combo->SetItemIndex(1);
+    auto *sorted = new TComboBox(w.form);
+    sorted->SetParent(w.form);
+    sorted->SetSorted(true);
+    sorted->Items()->setList({QStringLiteral("bx"), QStringLiteral("ax")});
+    sorted->SetItemIndex(1);
+    convertWindow(w, swappedAB);
+    EXPECT_EQ(w.combo->Items()->list(), QStringList({QStringLiteral("ba"), QStringLiteral("aa"), QStringLiteral("ca")}));
+    EXPECT_EQ(w.combo->ItemIndex(), 1);
+    EXPECT_EQ(w.combo->currentText(), QStringLiteral("aa"));
+    // "ax", "bx" become "bx", "ax" and are sorted again; the selected place stays.
+    EXPECT_EQ(sorted->Items()->list(), QStringList({QStringLiteral("ax"), QStringLiteral("bx")}));
+    EXPECT_EQ(sorted->ItemIndex(), 1);
+    EXPECT_EQ(sorted->Style(), csOwnerDrawFixed);
+}
+
 TEST(CodeConverterForm, FontModesSetFontsAndLeaveTexts)
 {
     ConversionWindow w(QStringLiteral("abc"));

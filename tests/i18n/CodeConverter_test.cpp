@@ -175,6 +175,23 @@ TEST(TextBatch, OneTranslatorCallGivesWhatEachTextGivesAlone)
         EXPECT_EQ(batch.result(int(i)), toBig5(texts[i])) << texts[i].toStdString();
 }
 
+TEST(TextBatch, ARepeatedTextIsConvertedOnceAndAnswersForEachPlace)
+{
+    TextBatch batch;
+    const int first = batch.add(QStringLiteral("ab"));
+    const int other = batch.add(QStringLiteral("cd"));
+    const int again = batch.add(QStringLiteral("ab"));
+    QString sent;
+    batch.convert([&](const QString &t) {
+        sent = t;
+        return t.toUpper();
+    });
+    EXPECT_EQ(sent, QStringLiteral("ab\x1F" "cd"));
+    EXPECT_EQ(batch.result(first), QStringLiteral("AB"));
+    EXPECT_EQ(batch.result(other), QStringLiteral("CD"));
+    EXPECT_EQ(batch.result(again), QStringLiteral("AB"));
+}
+
 TEST(TextBatch, ATextHoldingTheSeparatorIsConvertedAlone)
 {
     TextBatch batch;
