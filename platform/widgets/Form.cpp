@@ -90,10 +90,28 @@ TForm::TForm(TComponent *owner) : QWidget(nullptr), TControl(owner)
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+namespace {
+
+// A component and everything it owns raise no more events.
+void silence(TComponent &component)
+{
+    for (const PropertyInfo *property : component.classInfo().properties())
+        if (property->kind == PropertyKind::Method)
+            component.setEventHandler(property->name, Event());
+    for (TComponent *owned : component.components())
+        silence(*owned);
+}
+
+} // namespace
+
 TForm::~TForm()
 {
     if (!m_destroyed)
         m_destroyed = true;  // freed without Free(): OnDestroy cannot run safely any more
+    // The window's own class is gone by now: its components, as they are freed, must not call
+    // into it (a page shown because the current one went, the focus moving on).
+    for (TComponent *component : components())
+        silence(*component);
 }
 
 void TForm::build()
