@@ -204,6 +204,16 @@ TEST_F(AcceptanceWindow, EnterInTheReviewStatusMovesToTheNextPage)
     ASSERT_EQ(session.exitCode, 0) << session.err.toStdString();
 }
 
+// Freeing the page shown lets Qt show another, whose OnShow must not reach the window going away.
+TEST_F(AcceptanceWindow, ClosedOnTheAdvancedPageEndsCleanly)
+{
+    const Session session = run(R"({"click": "TabSheet1"})");
+    ASSERT_EQ(session.exitCode, 0) << session.err.toStdString();
+    EXPECT_EQ(session.result.value("ClosedBy"), "host");
+    EXPECT_EQ(session.result.value("Notifications").toArray().last(), 304);
+    EXPECT_FALSE(session.err.contains(QLatin1String("exception"))) << session.err.toStdString();
+}
+
 // Each language's texts come from its language files, chosen by the profile alone.
 TEST_F(AcceptanceWindow, ProfileLanguageChoosesTheTexts)
 {
