@@ -59,6 +59,7 @@ const Edition &Edition::v72()
         x.shellDisabledGlyphs = false;
         x.shellLanguageFiles = false;
         x.localeDateSeparatorCodePage = QStringLiteral("936");
+        x.pickerObjectsOfTheirOwn = true;
         return x;
     }();
     return e;

@@ -58,6 +58,9 @@ struct Edition {
     bool dataSetTextHooks = true;  // the window converts its data sets' labels and texts
     QString localeDateSeparatorCodePage = QStringLiteral("950");  // the system code page on which creation takes the locale's date separator
 
+    // Host services
+    bool pickerObjectsOfTheirOwn = false;  // dates picked on "InputDayC.Class1", phrases from Com_Phrase
+
     static const Edition &v90();
     static const Edition &v70();
     static const Edition &v72();
