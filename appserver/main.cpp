@@ -50,6 +50,9 @@ int fail(int code, const QString &text)
 
 int main(int argc, char **argv)
 {
+    // The service needs no GLib main loop: Qt's own event dispatcher does not wake itself up
+    // each time a socket's write notifier is switched, which saves system calls on every call.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--help") || args.value(0) == QLatin1String("-h"))
