@@ -2,6 +2,8 @@
 // demo installation of its own: opening failures, the job record its conditions make, the
 // supplier lookup through the host's lookup window, the keyboard, and the language by profile.
 
+#include "appserver/launch/AppServerProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -142,6 +144,23 @@ TEST_F(AcceptanceWindow, FirstServerNobodyListensOnShowsE6AndTheWindowCloses)
     EXPECT_EQ(session.messages(), QStringList{QStringLiteral("error:无法连接应用服务器!")});
     EXPECT_EQ(session.result.value("Open"), -1);
     EXPECT_EQ(session.result.value("ClosedBy"), "window");
+}
+
+// A first server other than 127.0.0.1 is reached over the socket: here a real service process.
+TEST_F(AcceptanceWindow, ServerOverTheSocketOpensTheWindow)
+{
+    QTemporaryDir serverDir;
+    appserver::AppServerProcess service(QStringLiteral(RAVLINC_BINARY_DIR "/bin/ravlinc-appserver"),
+                                        QStringLiteral("sqlite:") + serverDir.filePath(QStringLiteral("server.db")),
+                                        serverDir.filePath(QStringLiteral("serve.log")));
+    QString error;
+    ASSERT_TRUE(service.start(0, &error)) << error.toStdString();
+    writeClientProfile(profile("936", "localhost", service.port()));
+    const Session session = run(R"({"click": "btnOk"})");
+    ASSERT_EQ(session.exitCode, 0) << session.err.toStdString();
+    EXPECT_EQ(session.result.value("Open"), 0);
+    EXPECT_TRUE(session.messages().isEmpty()) << session.messages().join('\n').toStdString();
+    EXPECT_EQ(conditionTexts(session).size(), 4);
 }
 
 TEST_F(AcceptanceWindow, FreshWindowConfirmedCarriesItsThreeConditionsAndThePrintDate)
