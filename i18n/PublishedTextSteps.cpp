@@ -9,6 +9,9 @@
 #include "support/Edition.h"
 
 #include <QComboBox>
+#include <QHash>
+
+#include <array>
 
 namespace ravlinc {
 
@@ -126,15 +129,33 @@ constexpr PublishedStep kWindowSteps[] = {
     {"ButtonHint", PropertyKind::String, queueText, &Edition::convertsButtonHint},
 };
 
-template <size_t N>
-void queueSteps(const PublishedStep (&steps)[N], ConversionPass &pass, TComponent &component)
+// The properties a table of steps finds in a class, looked up once per table and class: a
+// window has many components of few classes. Class descriptions live as long as the program.
+template <const auto &Steps>
+const auto &stepProperties(const ClassInfo &classInfo)
 {
-    for (const PublishedStep &step : steps) {
-        if (step.capability && !(edition().*step.capability))
-            continue;
-        const PropertyInfo *info = component.classInfo().findProperty(QString::fromLatin1(step.property));
-        if (info && info->kind == step.kind)
-            step.queue(pass, component, *info);
+    constexpr size_t count = std::size(Steps);
+    static QHash<const ClassInfo *, std::array<const PropertyInfo *, count>> known;
+    auto found = known.find(&classInfo);
+    if (found == known.end()) {
+        std::array<const PropertyInfo *, count> properties;
+        for (size_t i = 0; i < count; ++i) {
+            const PropertyInfo *info = classInfo.findProperty(QString::fromLatin1(Steps[i].property));
+            properties[i] = info && info->kind == Steps[i].kind ? info : nullptr;
+        }
+        found = known.insert(&classInfo, properties);
+    }
+    return *found;
+}
+
+template <const auto &Steps>
+void queueSteps(ConversionPass &pass, TComponent &component)
+{
+    const auto properties = stepProperties<Steps>(component.classInfo());
+    for (size_t i = 0; i < properties.size(); ++i) {
+        const PublishedStep &step = Steps[i];
+        if (properties[i] && (!step.capability || edition().*step.capability))
+            step.queue(pass, component, *properties[i]);
     }
 }
 
@@ -142,17 +163,17 @@ void queueSteps(const PublishedStep (&steps)[N], ConversionPass &pass, TComponen
 
 void QueuePublishedTextSteps(ConversionPass &pass, TComponent &component)
 {
-    queueSteps(kComponentSteps, pass, component);
+    queueSteps<kComponentSteps>(pass, component);
 }
 
 void QueueListStyleSteps(ConversionPass &pass, TComponent &component)
 {
-    queueSteps(kListStyleSteps, pass, component);
+    queueSteps<kListStyleSteps>(pass, component);
 }
 
 void QueueWindowHints(ConversionPass &pass, TComponent &window)
 {
-    queueSteps(kWindowSteps, pass, window);
+    queueSteps<kWindowSteps>(pass, window);
 }
 
 } // namespace ravlinc
