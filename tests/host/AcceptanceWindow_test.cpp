@@ -214,6 +214,17 @@ TEST_F(AcceptanceWindow, SupplierLookupFillsThePanelFromTheHostsLookupWindow)
     EXPECT_TRUE(lookedUpSuppliers);
 }
 
+// The host's date picker starts on the date typed; the day chosen there replaces it.
+TEST_F(AcceptanceWindow, DatePickOnAnAcceptanceDateStartsOnItsDateAndTakesTheChoice)
+{
+    const Session session = run(R"({"focus": "sp02.edBegin"}, {"key": "Home"}, {"type": "20261115"},
+                                   {"key": "F2"},
+                                   {"check": "frmInputDay.lblDate", "property": "Visible", "equals": true},
+                                   {"key": "Right"}, {"key": "Return"},
+                                   {"check": "sp02.edBegin", "property": "Text", "equals": "2026/11/16"})");
+    ASSERT_EQ(session.exitCode, 0) << session.err.toStdString();
+}
+
 TEST_F(AcceptanceWindow, EnterInTheReviewStatusMovesToTheNextPage)
 {
     const Session session = run(R"({"click": "TabSheet1"},
