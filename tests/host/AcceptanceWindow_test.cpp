@@ -214,6 +214,21 @@ TEST_F(AcceptanceWindow, SupplierLookupFillsThePanelFromTheHostsLookupWindow)
     EXPECT_TRUE(lookedUpSuppliers);
 }
 
+// With the range box cleared each lookup adds the chosen supplier as a row of its first four columns.
+TEST_F(AcceptanceWindow, SuppliersChosenIntoTheListAreCarriedAsRows)
+{
+    const Session session = run(R"({"click": "sp01.cbType"},
+                                   {"focus": "sp01.ListBox"}, {"key": "F2"}, {"type": "S0007", "into": "edFilter"},
+                                   {"key": "Return"},
+                                   {"focus": "sp01.ListBox"}, {"key": "F2"}, {"type": "S0009", "into": "edFilter"},
+                                   {"key": "Return"},
+                                   {"click": "btnOk"})");
+    ASSERT_EQ(session.exitCode, 0) << session.err.toStdString();
+    EXPECT_EQ(conditionValues(session).at(0),
+              QJsonArray({QStringLiteral("\u0005"), QJsonArray{"S0007", "常州精密机械", "常州市精密机械有限公司", "赵伟"},
+                          QJsonArray{"S0009", "昆山电子", "昆山市电子有限公司", "周静"}}));
+}
+
 // The host's date picker starts on the date typed; the day chosen there replaces it.
 TEST_F(AcceptanceWindow, DatePickOnAnAcceptanceDateStartsOnItsDateAndTakesTheChoice)
 {
