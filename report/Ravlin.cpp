@@ -5,6 +5,7 @@
 #include "platform/data/TSocketConnection.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/PropertyAccess.h"
 #include "platform/wire/VariantJson.h"
 
 #include <stdexcept>
@@ -51,15 +52,6 @@ T *required(const TfrmRavlin &window, QStringView name)
     if (!found)
         throw std::runtime_error(QStringLiteral("%1 has no %2").arg(window.Name(), name).toStdString());
     return found;
-}
-
-QString captionOf(const TComponent *component)
-{
-    if (const auto *panel = dynamic_cast<const TSelectPanel *>(component))
-        return panel->Caption();
-    if (const auto *label = dynamic_cast<const TLabel *>(component))
-        return label->Caption();
-    return QString();
 }
 
 bool isEditOf(const TSelectPanel *panel, const TControl *control)
@@ -149,7 +141,8 @@ bool TfrmRavlin::FillConditionTexts(Variant &texts, int offset)
         return false;
     for (const ConditionEntry &entry : kConditions)
         texts.item(entry.index) =
-            Variant::list({captionOf(FindComponent(entry.captionControl)), entry.controlName.toString()});
+            Variant::list({GetStrPropByName(FindComponent(entry.captionControl), QStringLiteral("Caption")),
+                           entry.controlName.toString()});
     return true;
 }
 
