@@ -2,13 +2,13 @@
 
 #include "ConversionPass.h"
 
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Component.h"
 #include "platform/widgets/Font.h"
 #include "platform/widgets/PropertyAccess.h"
 #include "platform/widgets/Strings.h"
 #include "support/Edition.h"
 
-#include <QComboBox>
 #include <QHash>
 
 #include <array>
@@ -18,7 +18,6 @@ namespace ravlinc {
 namespace {
 
 const QString kItemIndex = QStringLiteral("ItemIndex");
-const QString kSorted = QStringLiteral("Sorted");
 
 using StepFn = void (*)(ConversionPass &, TComponent &, const PropertyInfo &);
 
@@ -51,9 +50,8 @@ void queueText(ConversionPass &pass, TComponent &component, const PropertyInfo &
 // would rebuild its model for the same items and selection.
 bool setComboItemsInPlace(TComponent &component, const QStringList &converted)
 {
-    auto *combo = qobject_cast<QComboBox *>(component.object());
-    const bool sorted = HasProperty(&component, kSorted) && GetOrdPropByName(&component, kSorted) != 0;
-    if (!combo || sorted || combo->count() != converted.size())
+    auto *combo = dynamic_cast<TComboBox *>(&component);
+    if (!combo || combo->Sorted() || combo->count() != converted.size())
         return false;
     for (int i = 0; i < combo->count(); ++i)
         combo->setItemText(i, converted[i]);
