@@ -1,38 +1,157 @@
-// Date and year-month condition fields: masks, checks and the handlers hooked onto them. (stubs until filled in)
+// Date and year-month condition fields: the window hooks its own enter and exit handlers onto the
+// named controls, checks the field, and then calls the handler it displaced.
 
 #include "framework/BaseGene.h"
 
+#include "controls/SelectPanel.h"
+#include "framework/ControlNameList.h"
+#include "framework/DateFieldCheck.h"
+#include "platform/widgets/PropertyAccess.h"
+
+#include <array>
+
 namespace ravlinc {
+
+namespace {
+
+const QString kOnEnter = QStringLiteral("OnEnter");
+const QString kOnExit = QStringLiteral("OnExit");
+const QString kPrintDate = QStringLiteral("edPrintDate");
+
+// The selection panel's date type for each of the company's date types 1..5.
+constexpr std::array<TDateType, 5> kPanelDateTypes{dt_YYYYMMDD, dt_MMDDYYYY, dt_DDMMYYYY, dt_YYMMDD, dt_YYYMMDD};
+
+TDateType panelDateType(int dateType)
+{
+    return dateType >= 1 && dateType <= int(kPanelDateTypes.size()) ? kPanelDateTypes[size_t(dateType - 1)]
+                                                                      : dt_NoneCare;
+}
+
+struct HookedEvent {
+    const QString &name;
+    Event TfrmBaseGene::*handler;
+};
+
+const HookedEvent kHookedEvents[] = {{kOnEnter, &TfrmBaseGene::OnDateFieldEnter},
+                                     {kOnExit, &TfrmBaseGene::OnDateFieldExit}};
+
+QVector<TControl *> namedControls(const TfrmBaseGene &window, const QString &list)
+{
+    QVector<TControl *> controls;
+    for (const QString &name : ControlNameList::names(list))
+        if (auto *control = dynamic_cast<TControl *>(window.FindComponent(name)))
+            controls << control;
+    return controls;
+}
+
+void installHandlers(TfrmBaseGene &window, const QString &list)
+{
+    for (TControl *control : namedControls(window, list)) {
+        for (const HookedEvent &event : kHookedEvents) {
+            if (!HasProperty(control, event.name))
+                continue;
+            const Event current = GetMethodPropByName(control, event.name);
+            if (current != window.*event.handler)  // hooked already: its own handler is kept
+                window.DateEventList.keep(control->Name(), event.name, current);
+            SetMethodPropByName(control, event.name, window.*event.handler);
+        }
+        if (auto *panel = dynamic_cast<TSelectPanel *>(control)) {
+            panel->SetValueType(vt_Date);
+            panel->SetDateSign(window.GetDateSeparator());
+            panel->SetDateType(panelDateType(window.GetDateType()));
+        }
+    }
+}
+
+void removeHandlers(TfrmBaseGene &window, const QString &list)
+{
+    for (TControl *control : namedControls(window, list))
+        for (const HookedEvent &event : kHookedEvents)
+            if (HasProperty(control, event.name))
+                SetMethodPropByName(control, event.name, window.DateEventList.find(control->Name(), event.name));
+}
+
+// Replaces a field list: handlers come off the controls of the old list and go onto the new one.
+void replaceFieldList(TfrmBaseGene &window, QString &fields, const QString &names)
+{
+    if (!fields.isEmpty())
+        removeHandlers(window, fields);
+    fields = names;
+    installHandlers(window, fields);
+}
+
+TControl *senderControl(QObject *sender)
+{
+    return TControl::of(qobject_cast<QWidget *>(sender));
+}
+
+// The check of the field's kind; when it passes, the handler the window displaced runs.
+void runDateEvent(TfrmBaseGene &window, TControl *control, const QString &event)
+{
+    const bool entering = event == kOnEnter;
+    const QString name = control->Name();
+    if (ControlNameList::contains(window.DateFields, name))
+        window.CheckFailed = window.CheckFailed || !window.CheckDateField(control, entering);
+    else if (ControlNameList::contains(window.YearMonthFields, name))
+        window.CheckFailed = window.CheckFailed || !window.CheckYearMonthField(control, entering);
+    if (!window.CheckFailed)
+        window.DateEventList.find(name, event)(control->object());
+}
+
+} // namespace
+
+DateDisplay TfrmBaseGene::CurrentDateDisplay()
+{
+    return DateDisplay(GetDateType(), GetDateSeparator());
+}
 
 QString TfrmBaseGene::DisplayDateToYMD(const QString &text)
 {
-    return text;
+    return CurrentDateDisplay().toYMD(text);
 }
 
-void TfrmBaseGene::SetDateFields(const QString &)
+void TfrmBaseGene::SetDateFields(const QString &names)
 {
+    QString wanted = names.trimmed();
+    if (wanted == DateFields)
+        return;
+    // A derived window's list adds to the base window's print date; one naming it replaces it.
+    if (!ControlNameList::contains(wanted, kPrintDate) && !DateFields.isEmpty())
+        wanted += u',' + DateFields;
+    replaceFieldList(*this, DateFields, wanted);
 }
 
-void TfrmBaseGene::SetYearMonthFields(const QString &)
+void TfrmBaseGene::SetYearMonthFields(const QString &names)
 {
+    const QString wanted = names.trimmed();
+    if (wanted != YearMonthFields)
+        replaceFieldList(*this, YearMonthFields, wanted);
 }
 
-bool TfrmBaseGene::CheckDateField(TControl *, bool)
+bool TfrmBaseGene::CheckDateField(TControl *control, bool entering)
 {
-    return true;
+    return DateFieldCheck(*this, DateFieldCheck::Date).run(control, entering);
 }
 
-bool TfrmBaseGene::CheckYearMonthField(TControl *, bool)
+bool TfrmBaseGene::CheckYearMonthField(TControl *control, bool entering)
 {
-    return true;
+    return DateFieldCheck(*this, DateFieldCheck::YearMonth).run(control, entering);
 }
 
-void TfrmBaseGene::DateFieldEnter(QObject *)
+void TfrmBaseGene::DateFieldEnter(QObject *sender)
 {
+    CheckFailed = false;
+    if (TControl *control = senderControl(sender); control && control->IsWindowed())
+        runDateEvent(*this, control, kOnEnter);
 }
 
-void TfrmBaseGene::DateFieldExit(QObject *)
+void TfrmBaseGene::DateFieldExit(QObject *sender)
 {
+    TControl *control = senderControl(sender);
+    if (!control || (ActiveControl() && ActiveControl()->Name() == QLatin1String("btnCancel")))
+        return;
+    CheckFailed = false;
+    runDateEvent(*this, control, kOnExit);
 }
 
 } // namespace ravlinc

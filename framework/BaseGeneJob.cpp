@@ -1,35 +1,152 @@
-// Collecting the conditions into the job record. (stubs until filled in)
+// Collecting the conditions into the job record: header, condition texts and condition values,
+// each filled by every window class for its own part and checked before anything is sent.
 
 #include "framework/BaseGene.h"
 
+#include "controls/SelectPanel.h"
+#include "framework/ConditionValue.h"
+#include "framework/JobArrayCheck.h"
+#include "framework/BaseGeneTexts.h"
+#include "platform/widgets/PropertyAccess.h"
+#include "support/YmdText.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 namespace ravlinc {
+
+namespace {
+
+const QString kPrintDateTextFailed = QStringLiteral("E;000030;");
+const QString kPrintDateValueFailed = QStringLiteral("E;000030");
+
+// Days since 1899-12-30, the time of day as the fraction.
+Variant now()
+{
+    static const QDateTime dayZero(QDate(1899, 12, 30), QTime(0, 0));
+    return Variant::dateTime(double(dayZero.msecsTo(QDateTime::currentDateTime())) / 86400000.0);
+}
+
+// The base window's header items 1..9, in order.
+using HeaderItem = std::function<Variant(TfrmBaseGene &)>;
+const HeaderItem kHeaderItems[] = {
+    [](TfrmBaseGene &w) { return Variant(w.ProgramCode().toUpper()); },
+    [](TfrmBaseGene &w) { return Variant(w.HeaderSize); },
+    [](TfrmBaseGene &w) { return Variant(w.ConditionCount); },
+    [](TfrmBaseGene &w) { return Variant(w.CompanyID()); },
+    [](TfrmBaseGene &w) { return Variant(w.UserID()); },
+    [](TfrmBaseGene &w) { return Variant(w.DbName); },
+    [](TfrmBaseGene &) { return now(); },
+    [](TfrmBaseGene &w) { return Variant(w.ServerClassName); },
+    [](TfrmBaseGene &w) { return Variant(w.JobKind.toUpper()); },
+};
+
+// One array of the job: how the window fills it and how its warnings name it.
+struct JobPart {
+    bool (TfrmBaseGene::*fill)(Variant &, int);
+    BaseGeneText label;
+};
+
+// Stores an item of a collected array; false when the index lies outside it.
+bool store(Variant &items, int index, const Variant &value)
+{
+    if (!items.isArray() || items.dimensions() != 1 || index < items.low() || index > items.high())
+        return false;
+    items.item(index) = value;
+    return true;
+}
+
+} // namespace
 
 bool TfrmBaseGene::BuildJob()
 {
-    return false;
-}
-
-bool TfrmBaseGene::FillConditionValues(Variant &, int)
-{
+    const int headerSize = HeaderSize;
+    const int count = ConditionCount;
+    if (headerSize < 1 || (count < 1 && !AutoConfirm)) {
+        ShowMessageCode(QStringLiteral("I"), QStringLiteral("000003"), {}, 0, {QString()});
+        return false;
+    }
+    Variant header = Variant::array(1, headerSize);
+    Variant texts = Variant::array(1, count);
+    Variant values = Variant::array(1, count);
+    for (Variant *items : {&header, &texts, &values})
+        for (Variant &item : items->items())
+            item = Variant::null();
+    const struct {
+        JobPart part;
+        Variant &items;
+        int argument;
+        int expected;
+    } parts[] = {
+        {{&TfrmBaseGene::FillConditionTexts, BaseGeneText::Option}, texts, count - BaseConditionCount, count},
+        {{&TfrmBaseGene::FillConditionValues, BaseGeneText::OptionInf}, values, count - BaseConditionCount, count},
+        {{&TfrmBaseGene::FillJobHeader, BaseGeneText::EnvSetting}, header, headerSize, headerSize},
+    };
+    for (const auto &p : parts) {
+        if (!(this->*p.part.fill)(p.items, p.argument))
+            return false;
+        if (const auto warning = checkJobArray(p.items, p.expected, BaseGeneTexts::of(*this, p.part.label))) {
+            ShowMessageCode(QStringLiteral("W"), warning->number, {}, int(warning->arguments.size()) - 1,
+                            warning->arguments);
+            return false;
+        }
+    }
+    TCodeConverter *converter = XqConverter();
+    const auto toDatabase = [converter](const Variant &v) { return converter ? converter->ConvertDBValue(v) : v; };
+    JobRecord = Variant::list({header, toDatabase(texts), toDatabase(values)});
     return true;
 }
 
-bool TfrmBaseGene::FillJobHeader(Variant &, int)
+bool TfrmBaseGene::FillJobHeader(Variant &header, int count)
 {
+    const int last = std::min<int>(count, int(std::size(kHeaderItems)));
+    bool stored = true;
+    for (int index = 1; index <= last; ++index)
+        stored = store(header, index, kHeaderItems[index - 1](*this)) && stored;
+    return stored;
+}
+
+bool TfrmBaseGene::FillConditionTexts(Variant &texts, int offset)
+{
+    TextsCollected = true;
+    auto *label = dynamic_cast<TControl *>(FindComponent(u"lblToday"));
+    auto *printDate = dynamic_cast<TControl *>(FindComponent(u"edPrintDate"));
+    const bool stored = label && printDate
+        && store(texts, offset + BaseConditionCount,
+                 Variant::list({GetStrPropByName(label, QStringLiteral("Caption")), printDate->Name()}));
+    if (!stored) {
+        ShowCodedText(kPrintDateTextFailed + GetMessageText(QStringLiteral("I"), QStringLiteral("000011")));
+        return false;
+    }
+    ShowCodedText(QString());
     return true;
 }
 
-bool TfrmBaseGene::FillConditionTexts(Variant &, int)
+bool TfrmBaseGene::FillConditionValues(Variant &values, int offset)
 {
+    auto *printDate = dynamic_cast<TControl *>(FindComponent(u"edPrintDate"));
+    // Only a whole date that exists is a print date: one typed partly counts as none.
+    const QString ymd = printDate ? DisplayDateToYMD(GetStrPropByName(printDate, QStringLiteral("Text"))) : QString();
+    if (!printDate || !store(values, offset + BaseConditionCount, IsValidYMD(ymd) ? ymd : QString())) {
+        ShowCodedText(kPrintDateValueFailed);
+        return false;
+    }
+    ShowCodedText(QString());
     return true;
 }
 
-void TfrmBaseGene::RangeValue(const QString &, const QString &, int, Variant &)
+void TfrmBaseGene::RangeValue(const QString &begin, const QString &end, int index, Variant &values)
 {
+    store(values, index, ConditionValue::dateRange(CurrentDateDisplay(), begin, end));
 }
 
-void TfrmBaseGene::PanelValue(TSelectPanel *, Variant &, int)
+void TfrmBaseGene::PanelValue(TSelectPanel *panel, Variant &values, int index)
 {
+    if (panel)
+        store(values, index, ConditionValue::ofPanel(panel->value()));
 }
 
 } // namespace ravlinc

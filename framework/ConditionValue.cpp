@@ -24,10 +24,14 @@ Variant dateRange(const DateDisplay &display, const QString &begin, const QStrin
     return range(low, high);
 }
 
+bool offersRange(const SelectPanelValue &value)
+{
+    return value.style == sp_Range || (value.style == sp_UserChoice && value.userChoice);
+}
+
 Variant ofPanel(const SelectPanelValue &value)
 {
-    const bool offersRange = value.style == sp_Range || (value.style == sp_UserChoice && value.userChoice);
-    return offersRange ? range(value.beginText, value.endText) : list(value.rows);
+    return offersRange(value) ? range(value.beginText, value.endText) : list(value.rows);
 }
 
 } // namespace ravlinc::ConditionValue

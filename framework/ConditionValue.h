@@ -21,6 +21,9 @@ Variant list(const QList<QStringList> &rows);
 // is stored with its bounds exchanged).
 Variant dateRange(const DateDisplay &display, const QString &begin, const QString &end);
 
+// A panel offers a range in the range style, and in the user-choice style when the range is chosen.
+bool offersRange(const SelectPanelValue &value);
+
 // A selection panel's value: a range when the panel offers one, its rows otherwise.
 Variant ofPanel(const SelectPanelValue &value);
 

@@ -66,25 +66,40 @@ QString DateDisplay::blankYearMonth() const
 
 QString DateDisplay::toYMD(const QString &text) const
 {
+    return toInternal(text, true);
+}
+
+QString DateDisplay::toYM(const QString &text) const
+{
+    return toInternal(text, false);
+}
+
+QString DateDisplay::toInternal(const QString &text, bool withDay) const
+{
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed == blankDate().trimmed())
+    const QString blank = withDay ? blankDate() : blankYearMonth();
+    if (trimmed.isEmpty() || trimmed == blank.trimmed())
         return {};
+    const DateTypeLayout *layout = dateTypeLayout(m_type);
+    std::array<DatePart, 3> order = layout ? layout->order : std::array<DatePart, 3>{};
+    const auto written = withDay ? order.end() : std::remove(order.begin(), order.end(), DatePart::Day);
+    const int pieceCount = int(written - order.begin());
     QString rest = trimmed;
     std::array<int, 3> pieces{};
-    for (int &piece : pieces)
-        piece = pieceNumber(&piece == &pieces.back() ? rest : SplitFirst(rest, m_separator));
-    if (std::find(pieces.begin(), pieces.end(), -1) != pieces.end())
+    for (int i = 0; i < pieceCount; ++i)
+        pieces[size_t(i)] = pieceNumber(i == pieceCount - 1 ? rest : SplitFirst(rest, m_separator));
+    if (std::find(pieces.begin(), pieces.begin() + pieceCount, -1) != pieces.begin() + pieceCount)
         return text;
-    const DateTypeLayout *layout = dateTypeLayout(m_type);
     if (!layout)
         return {};
     std::array<int, 3> parts{};  // by DatePart
-    for (size_t i = 0; i < pieces.size(); ++i)
-        parts[size_t(layout->order[i])] = pieces[i];
-    return QStringLiteral("%1%2%3")
-        .arg(parts[size_t(DatePart::Year)] + layout->yearOffset)
-        .arg(parts[size_t(DatePart::Month)], 2, 10, QLatin1Char('0'))
-        .arg(parts[size_t(DatePart::Day)], 2, 10, QLatin1Char('0'));
+    for (int i = 0; i < pieceCount; ++i)
+        parts[size_t(order[size_t(i)])] = pieces[size_t(i)];
+    QString internal = QString::number(parts[size_t(DatePart::Year)] + layout->yearOffset)
+        + QStringLiteral("%1").arg(parts[size_t(DatePart::Month)], 2, 10, QLatin1Char('0'));
+    if (withDay)
+        internal += QStringLiteral("%1").arg(parts[size_t(DatePart::Day)], 2, 10, QLatin1Char('0'));
+    return internal;
 }
 
 } // namespace ravlinc

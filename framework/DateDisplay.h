@@ -20,11 +20,16 @@ public:
     // "yyyymmdd" for a date typed in the display form; the empty text for an empty or blank
     // field and for an unknown date type; the text itself when a piece is not a number.
     QString toYMD(const QString &text) const;
+    // "yyyymm" for a year-month typed in the display form, by the same rules.
+    QString toYM(const QString &text) const;
 
 private:
     bool monthFirst() const;
     QString yearPart(QChar fill) const;
     QString joined(const QString &year, const QString &part, bool withDay) const;
+    // The text read with `withDay` or without: the internal form, or the text itself when a
+    // piece is not a number.
+    QString toInternal(const QString &text, bool withDay) const;
 
     int m_type;
     QString m_separator;
