@@ -4,7 +4,10 @@
 
 #include <ravlinc/Controller.h>
 
+#include <QApplication>
 #include <QHash>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -81,14 +84,22 @@ TEST(Module, DrivesAWindowFromOpenToTheExitState)
 
 TEST(Module, EachModuleKeepsItsOwnClassReferences)
 {
-    // The test module has a window class; the edition modules have none yet. Loaded side by side,
-    // neither sees the other's.
+    // Loaded side by side, the test module makes its test window and the edition its acceptance
+    // window. Without a host and an installation the acceptance window's messages are answered
+    // here, and it closes by itself.
     LoadedController withWindow(kTestModule);
     LoadedController edition(kEdition90);
     ASSERT_TRUE(withWindow.controller && edition.controller);
-    EXPECT_THROW(edition.controller->Open(Variant::list({"DS", "DEMO", "DEMODB", 0, "extra"})), std::runtime_error);
+    QTimer answerer;
+    answerer.callOnTimeout([] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    answerer.start(10);
+    edition.controller->Open(Variant::list({"DS", "DEMO", "DEMODB", 0, "extra"}));
+    EXPECT_EQ(edition.controller->GetVersion(), "880730-0.00.01");
     EXPECT_EQ(withWindow.controller->Open(Variant::list({"DS", "DEMO", "DEMODB", 0, "extra"})), 0);
-    EXPECT_TRUE(edition.codes.isEmpty());
+    EXPECT_NE(withWindow.controller->GetVersion(), "880730-0.00.01");
 }
 
 TEST(Module, EveryEditionHandsOutControllers)
