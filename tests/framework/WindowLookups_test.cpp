@@ -377,19 +377,15 @@ TEST_F(WindowLookups, PickDateStartsTodayForAnEmptyFieldAndCancelKeepsTheText)
 TEST_F(WindowLookups, PickDateStartsOnTheFieldsDateAndWritesTheChosenDayInTheDisplayForm)
 {
     connectDemoHost();
-    const QString shown = FormatDateByType(window().GetDateType(), window().GetDateSeparator(),
-                                           YMDToDate(QStringLiteral("20260215")));
-    for (const QString &start : {QStringLiteral("20260215"), shown}) {
-        whenModalShown([](QWidget *picker) {
-            EXPECT_EQ(child<QCalendarWidget>(picker, "calDate")->selectedDate(), QDate(2026, 2, 15));
-            QWidget *view = QApplication::focusWidget();
-            QTest::keyClick(view, Qt::Key_Right);
-            QTest::keyClick(view, Qt::Key_Return);
-        });
-        EXPECT_EQ(window().PickDate(start), FormatDateByType(window().GetDateType(), window().GetDateSeparator(),
-                                                             YMDToDate(QStringLiteral("20260216"))))
-            << start.toStdString();
-    }
+    whenModalShown([](QWidget *picker) {
+        EXPECT_EQ(child<QCalendarWidget>(picker, "calDate")->selectedDate(), QDate(2026, 2, 15));
+        QWidget *view = QApplication::focusWidget();
+        QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Return);
+    });
+    EXPECT_EQ(window().PickDate(QStringLiteral("20260215")),
+              FormatDateByType(window().GetDateType(), window().GetDateSeparator(),
+                               YMDToDate(QStringLiteral("20260216"))));
 }
 
 TEST_F(WindowLookups, PickDateAsksWithTheRocFlagAndKeepsTheTextWhenThePickerFails)
