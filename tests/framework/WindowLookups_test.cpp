@@ -473,5 +473,26 @@ TEST_F(WindowLookups, CounterFunctionsRunByTheirUpperCaseNameForTheCompany)
     EXPECT_EQ(counter.calls[0], (VariantList{"SIMPLESQL", "p", Variant::list({"DEMO", "DEMODB"})}));
 }
 
+TEST_F(WindowLookups, AnswersAreShownInTheInterfacesScriptOnceTheWindowIsConverted)
+{
+    useInterface("950");
+    newWindow();
+    FakeService services;
+    services.answers("QueryData", true, Variant::list({"S0001", "苏州供应商"}));
+    services.answers("F2GetData", Variant::list({Variant::list({"S0001", "苏州供应商"})}));
+    useFakeServices(services);
+    Variant row;
+    window().LookupRecord(QStringLiteral("PURMA"), QStringLiteral("01"), true, row, kSupplier);
+    EXPECT_EQ(row.at(1).toString(), QStringLiteral("苏州供应商"));
+
+    window().ConvertUI();
+    window().LookupRecord(QStringLiteral("PURMA"), QStringLiteral("01"), true, row, kSupplier);
+    EXPECT_EQ(row.at(1).toString(), QStringLiteral("蘇州供應商"));
+    Variant chosen;
+    window().OpenLookupWindow(QStringLiteral("PURMA"), QStringLiteral("01"), chosen, false, {}, Variant());
+    EXPECT_EQ(chosen.at(0).at(1).toString(), QStringLiteral("蘇州供應商"));
+    EXPECT_EQ(window().GetMessageText(QStringLiteral("E"), QStringLiteral("000037")), QStringLiteral("必要條件不可空白!"));
+}
+
 } // namespace
 } // namespace ravlinc::test
