@@ -8,8 +8,11 @@
 #include "controls/SelectPanel.h"
 #include "host/DemoInstallation.h"
 #include "platform/data/TSocketConnection.h"
+#include "platform/forms/FormReader.h"
 #include "platform/system/ClassRegistry.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TabSheet.h"
 #include "platform/widgets/MaskEdit.h"
 
 #include <QTemporaryDir>
@@ -137,6 +140,22 @@ TEST_F(RavlinWindow, CompleteRangeTypedBackwardsIsCollectedInOrder)
     ASSERT_TRUE(window->BuildJob());
     EXPECT_EQ(conditionValue(2), Variant::list({QStringLiteral("\u0004"), QStringLiteral("20260105"),
                                                QStringLiteral("20261231")}));
+}
+
+// The traditional-Chinese edition's module reads its own resource of this window.
+TEST(RavlinResource, TraditionalEditionHasItsOwnWordingAndSizes)
+{
+    FormReader::setVariant(QStringLiteral("7.2"));
+    const std::unique_ptr<TfrmRavlin> window(TForm::create<TfrmRavlin>(nullptr));
+    FormReader::setVariant(QString());
+    EXPECT_EQ(window->ClientWidth(), 527);
+    EXPECT_EQ(window->ClientHeight(), 384);
+    EXPECT_EQ(window->sp01()->Caption(), "選擇加工廠商");
+    EXPECT_EQ(window->sp01()->size(), QSize(200, 110));
+    EXPECT_EQ(window->sp02()->size(), QSize(200, 110));
+    EXPECT_EQ(window->lbl03()->Caption(), "選擇確認狀態");
+    EXPECT_EQ(window->component<TTabSheet>(u"TabSheet1")->Caption(), "進階選項");
+    EXPECT_EQ(window->cbo03()->Items()->list(), QStringList({"已確認", "未確認", "作廢", "全部"}));
 }
 
 } // namespace
