@@ -81,7 +81,9 @@ QString DateDisplay::toInternal(const QString &text, bool withDay) const
     if (trimmed.isEmpty() || trimmed == blank.trimmed())
         return {};
     const DateTypeLayout *layout = dateTypeLayout(m_type);
-    std::array<DatePart, 3> order = layout ? layout->order : std::array<DatePart, 3>{};
+    if (!layout)
+        return {};
+    std::array<DatePart, 3> order = layout->order;
     const auto written = withDay ? order.end() : std::remove(order.begin(), order.end(), DatePart::Day);
     const int pieceCount = int(written - order.begin());
     QString rest = trimmed;
@@ -90,8 +92,6 @@ QString DateDisplay::toInternal(const QString &text, bool withDay) const
         pieces[size_t(i)] = pieceNumber(i == pieceCount - 1 ? rest : SplitFirst(rest, m_separator));
     if (std::find(pieces.begin(), pieces.begin() + pieceCount, -1) != pieces.begin() + pieceCount)
         return text;
-    if (!layout)
-        return {};
     std::array<int, 3> parts{};  // by DatePart
     for (int i = 0; i < pieceCount; ++i)
         parts[size_t(order[size_t(i)])] = pieces[size_t(i)];

@@ -153,5 +153,20 @@ TEST_F(DateFieldsTest, ThePageChangeCheckRunsTheExitOfTheActivePanel)
     EXPECT_FALSE(window->CheckFailed);
 }
 
+TEST(DateDisplayYearMonth, ReadsTypedYearMonthsIntoTheInternalForm)
+{
+    const struct {
+        int type;
+        const char *separator, *text, *ym;
+    } cases[] = {
+        {1, "/", "2024/03", "202403"}, {2, "-", "03-2024", "202403"}, {3, ".", " 3.2024", "202403"},
+        {4, "/", "113/01", "202401"},  {1, "/", "    /  ", ""},       {1, "/", "2024/  ", "2024/  "},
+        {1, "/", "abc", "abc"},        {8, "/", "2024/03", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DateDisplay(c.type, QLatin1String(c.separator)).toYM(QLatin1String(c.text)), QLatin1String(c.ym))
+            << c.type << " " << c.text;
+}
+
 } // namespace
 } // namespace ravlinc::test

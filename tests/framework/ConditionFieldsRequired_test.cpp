@@ -3,6 +3,7 @@
 #include "ConditionFieldsWindow.h"
 
 #include "platform/widgets/PropertyAccess.h"
+#include "platform/widgets/SpeedButton.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,40 @@ TEST_F(RequiredFieldsTest, ColoursComeBackThroughPagesAndPanels)
     window->RestoreColors(window.get());
     EXPECT_EQ(window->meDate->Color(), 0x123456);
     EXPECT_EQ(window->sp02->edFinal()->Color(), 0x00FF00);
+}
+
+TEST_F(RequiredFieldsTest, APressedPeriodButtonChecksAndClosesThePeriodPageWhenAFieldIsEmpty)
+{
+    auto *periodPage = new TTabSheet(window.get());
+    periodPage->SetName(QStringLiteral("tsPeriodOption"));
+    periodPage->SetParent(window->pages);
+    auto *period = new TSpeedButton(window.get());
+    period->SetName(QStringLiteral("btnPeriod"));
+    period->SetParent(window.get());
+    period->SetGroupIndex(1);  // a toggle
+    period->SetAllowAllUp(true);
+    int periodClicks = 0;
+    period->setEventHandler(u"OnClick", Event([&](QObject *, EventArgs &) { ++periodClicks; }));
+    window->SetRequiredFields(QStringLiteral("meDate"));
+    window->meDate->SetText(QString());
+    window->pages->SetActivePage(window->firstPage);
+
+    period->SetDown(false);
+    period->fire(u"OnClick");  // released: nothing to check
+    EXPECT_EQ(periodClicks, 1);
+
+    period->SetDown(true);
+    period->fire(u"OnClick");
+    EXPECT_EQ(periodClicks, 1);
+    EXPECT_TRUE(window->CheckFailed);
+    EXPECT_FALSE(period->Down());
+    EXPECT_FALSE(periodPage->TabVisible());
+
+    window->meDate->SetText(QStringLiteral("2024/03/05"));
+    period->SetDown(true);
+    period->fire(u"OnClick");
+    EXPECT_EQ(periodClicks, 2);
+    EXPECT_TRUE(period->Down());
 }
 
 } // namespace
