@@ -10,8 +10,13 @@ namespace ravlinc {
 
 namespace {
 
-const QStringList alignNames{QStringLiteral("alNone"), QStringLiteral("alTop"), QStringLiteral("alBottom"),
-                             QStringLiteral("alLeft"), QStringLiteral("alRight"), QStringLiteral("alClient")};
+// Built on first use: class information may be asked for while other units start.
+const QStringList &alignNames()
+{
+    static const QStringList names{QStringLiteral("alNone"), QStringLiteral("alTop"), QStringLiteral("alBottom"),
+                                   QStringLiteral("alLeft"), QStringLiteral("alRight"), QStringLiteral("alClient")};
+    return names;
+}
 
 } // namespace
 
@@ -19,7 +24,7 @@ const ClassInfo &TControl::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TControl"), &TComponent::staticClassInfo(),
-        {prop::enumeration(QStringLiteral("Align"), alignNames, &TControl::Align, &TControl::SetAlign),
+        {prop::enumeration(QStringLiteral("Align"), alignNames(), &TControl::Align, &TControl::SetAlign),
          prop::named(QStringLiteral("Cursor"), cursors::idents, &TControl::Cursor, &TControl::SetCursor),
          prop::boolean(QStringLiteral("Enabled"), &TControl::Enabled, &TControl::SetEnabled),
          prop::integer(QStringLiteral("Height"), &TControl::Height, &TControl::SetHeight),

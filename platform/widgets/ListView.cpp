@@ -15,10 +15,20 @@ namespace ravlinc {
 
 namespace {
 
-const QStringList viewStyleNames{QStringLiteral("vsIcon"), QStringLiteral("vsSmallIcon"), QStringLiteral("vsList"),
-                                 QStringLiteral("vsReport")};
-const QStringList sortTypeNames{QStringLiteral("stNone"), QStringLiteral("stData"), QStringLiteral("stText"),
-                                QStringLiteral("stBoth")};
+// Built on first use: class information may be asked for while other units start.
+const QStringList &viewStyleNames()
+{
+    static const QStringList names{QStringLiteral("vsIcon"), QStringLiteral("vsSmallIcon"), QStringLiteral("vsList"),
+                                   QStringLiteral("vsReport")};
+    return names;
+}
+
+const QStringList &sortTypeNames()
+{
+    static const QStringList names{QStringLiteral("stNone"), QStringLiteral("stData"), QStringLiteral("stText"),
+                                   QStringLiteral("stBoth")};
+    return names;
+}
 
 } // namespace
 
@@ -36,8 +46,8 @@ const ClassInfo &TListView::staticClassInfo()
          prop::boolean(QStringLiteral("RowSelect"), &TListView::RowSelect, &TListView::SetRowSelect),
          prop::member(QStringLiteral("SmallImages"), PropertyKind::Object, &TListView::SmallImages,
                       &TListView::SetSmallImages),
-         prop::enumeration(QStringLiteral("SortType"), sortTypeNames, &TListView::SortType, &TListView::SetSortType),
-         prop::enumeration(QStringLiteral("ViewStyle"), viewStyleNames, &TListView::ViewStyle, &TListView::SetViewStyle),
+         prop::enumeration(QStringLiteral("SortType"), sortTypeNames(), &TListView::SortType, &TListView::SetSortType),
+         prop::enumeration(QStringLiteral("ViewStyle"), viewStyleNames(), &TListView::ViewStyle, &TListView::SetViewStyle),
          prop::event(QStringLiteral("OnColumnClick")), prop::event(QStringLiteral("OnCompare")),
          prop::event(QStringLiteral("OnDblClick")), prop::event(QStringLiteral("OnEdited")),
          prop::event(QStringLiteral("OnSelectItem"))});

@@ -6,8 +6,13 @@ namespace ravlinc {
 
 namespace {
 
-const QStringList bevelNames{QStringLiteral("bvNone"), QStringLiteral("bvLowered"), QStringLiteral("bvRaised"),
-                             QStringLiteral("bvSpace")};
+// Built on first use: class information may be asked for while other units start.
+const QStringList &bevelNames()
+{
+    static const QStringList names{QStringLiteral("bvNone"), QStringLiteral("bvLowered"), QStringLiteral("bvRaised"),
+                                   QStringLiteral("bvSpace")};
+    return names;
+}
 
 } // namespace
 
@@ -17,8 +22,8 @@ const ClassInfo &TPanel::staticClassInfo()
     static const ClassInfo info(
         QStringLiteral("TPanel"), &custom,
         {prop::enumeration(QStringLiteral("Alignment"), alignmentNames(), &TPanel::Alignment, &TPanel::SetAlignment),
-         prop::enumeration(QStringLiteral("BevelInner"), bevelNames, &TPanel::BevelInner, &TPanel::SetBevelInner),
-         prop::enumeration(QStringLiteral("BevelOuter"), bevelNames, &TPanel::BevelOuter, &TPanel::SetBevelOuter),
+         prop::enumeration(QStringLiteral("BevelInner"), bevelNames(), &TPanel::BevelInner, &TPanel::SetBevelInner),
+         prop::enumeration(QStringLiteral("BevelOuter"), bevelNames(), &TPanel::BevelOuter, &TPanel::SetBevelOuter),
          prop::string(QStringLiteral("Caption"), &TPanel::Caption, &TPanel::SetCaption),
          TControl::colorProperty(), TControl::fontProperty(), TControl::parentFontProperty()});
     return info;
