@@ -249,6 +249,14 @@ TEST_F(AcceptanceWindow, EnterInTheReviewStatusMovesToTheNextPage)
     ASSERT_EQ(session.exitCode, 0) << session.err.toStdString();
 }
 
+// Every designed setting of the window's resources takes, whatever order the module's units start in.
+TEST_F(AcceptanceWindow, ResourcesAreReadWithoutProblems)
+{
+    const Session session = run(QByteArray());
+    ASSERT_EQ(session.exitCode, 0) << session.err.toStdString();
+    EXPECT_FALSE(session.err.contains(QLatin1String("ravlinc.forms"))) << session.err.toStdString();
+}
+
 // Freeing the page shown lets Qt show another, whose OnShow must not reach the window going away.
 TEST_F(AcceptanceWindow, ClosedOnTheAdvancedPageEndsCleanly)
 {
