@@ -1,65 +1,352 @@
-// Life cycle, environment, connection and pages of the base condition window. (stubs until filled in)
+// Life cycle and pages of the base condition window: its class information, creation, showing,
+// closing and destruction, the system page and the page changes.
 
 #include "framework/BaseGene.h"
 
+#include "controls/DBLabel.h"
+#include "controls/ExtPageControl.h"
+#include "controls/F2Button.h"
+#include "controls/MirelMaskEdit.h"
+#include "controls/SelectPanelListView.h"
+#include "controls/SelectPanel.h"
+#include "framework/ClientDataSetComponent.h"
+#include "framework/ObjectBrokerComponent.h"
+#include "framework/SocketConnectionComponent.h"
+#include "platform/system/SystemFacts.h"
+#include "platform/widgets/ComponentClasses.h"
+#include "platform/widgets/MaskEdit.h"
+#include "platform/widgets/PlatformSettings.h"
+#include "platform/widgets/PropertyAccess.h"
+#include "platform/widgets/TabSheet.h"
+#include "platform/widgets/VirtualKeys.h"
+#include "support/Edition.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QMoveEvent>
+
+// Resources of a static library are registered only when asked for.
+static void registerBaseGeneResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(BaseGene);
+        ravlinc::ComponentClasses::add<ravlinc::SocketConnectionComponent>();
+        ravlinc::ComponentClasses::add<ravlinc::ObjectBrokerComponent>();
+        ravlinc::ComponentClasses::add<ravlinc::ClientDataSetComponent>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 namespace ravlinc {
 
-const ClassInfo &TfrmBaseGene::staticClassInfo()
+namespace {
+
+Q_LOGGING_CATEGORY(baseGeneLog, "ravlinc.basegene")
+
+constexpr int kSystemPageFontSize = 9;
+constexpr int kMinimumWidth = 315;
+constexpr int kMinimumHeight = 110;
+
+// A published event kept in a member of the window rather than in its event table.
+PropertyInfo eventField(const QString &name, Event TfrmBaseGene::*field)
 {
-    static const ClassInfo info(QStringLiteral("TfrmBaseGene"), &TXQForm::staticClassInfo());
+    PropertyInfo info{name, PropertyKind::Method, {}, nullptr, {}, {}};
+    info.get = [field](const TPersistent &o) { return QVariant::fromValue(prop::as<TfrmBaseGene>(o).*field); };
+    info.set = [field](TPersistent &o, const QVariant &v) { prop::as<TfrmBaseGene>(o).*field = v.value<Event>(); };
     return info;
 }
 
-TfrmBaseGene::TfrmBaseGene(TComponent *owner) : HostedWindow(owner) {}
+PropertyInfo booleanField(const QString &name, bool TfrmBaseGene::*field)
+{
+    PropertyInfo info{name, PropertyKind::Enumeration, {QStringLiteral("False"), QStringLiteral("True")}, nullptr,
+                      {}, {}};
+    info.get = [field](const TPersistent &o) { return QVariant(qint64(prop::as<TfrmBaseGene>(o).*field)); };
+    info.set = [field](TPersistent &o, const QVariant &v) { prop::as<TfrmBaseGene>(o).*field = v.toLongLong() != 0; };
+    return info;
+}
+
+// Whether a selection panel shows its two range edits rather than its list.
+bool offersRange(const TSelectPanel &panel)
+{
+    return panel.Style() == sp_Range || (panel.Style() == sp_UserChoice && panel.UserChoice());
+}
+
+QChar localeDateSeparator()
+{
+    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    for (const QChar c : format)
+        if (!c.isLetter())
+            return c;
+    return QLatin1Char('/');
+}
+
+void disconnectQuietly(TSocketConnection *connection)
+{
+    if (!connection)
+        return;
+    try {
+        connection->Close();
+    } catch (const std::exception &error) {
+        qCWarning(baseGeneLog).noquote() << QStringLiteral("disconnecting: %1").arg(QString::fromUtf8(error.what()));
+    }
+}
+
+// The host's window carries out its pending repaint at once. There is no native host window
+// here: the request is only logged.
+void repaintHostWindow(qintptr hostWindow)
+{
+    if (hostWindow)
+        qCDebug(baseGeneLog).noquote() << QStringLiteral("host window %1 repaints").arg(hostWindow);
+}
+
+// The exit handler of a control, or of the selection panel it sits in.
+void runExitHandlerOf(TControl *control, const TControl *form)
+{
+    for (TControl *c = control; c && c != form; c = c->Parent()) {
+        const bool panel = dynamic_cast<TSelectPanel *>(c) != nullptr;
+        if (c == control || panel) {
+            const Event handler = c->eventHandler(u"OnExit");
+            if (handler.assigned()) {
+                EventArgs args;
+                handler(c->object(), args);
+                return;
+            }
+        }
+        if (panel)
+            return;
+    }
+}
+
+} // namespace
+
+const ClassInfo &TfrmBaseGene::staticClassInfo()
+{
+    static const ClassInfo info(
+        QStringLiteral("TfrmBaseGene"), &TXQForm::staticClassInfo(),
+        {eventField(QStringLiteral("OnDateFieldEnter"), &TfrmBaseGene::OnDateFieldEnter),
+         eventField(QStringLiteral("OnDateFieldExit"), &TfrmBaseGene::OnDateFieldExit),
+         eventField(QStringLiteral("OnRequiredExit"), &TfrmBaseGene::OnRequiredExit),
+         booleanField(QStringLiteral("WantLog"), &TfrmBaseGene::WantLog)},
+        {publish(QStringLiteral("FormCreate"), &TfrmBaseGene::FormCreate),
+         publish(QStringLiteral("FormClose"), &TfrmBaseGene::FormClose),
+         publish(QStringLiteral("FormDestroy"), &TfrmBaseGene::FormDestroy),
+         publish(QStringLiteral("FormKeyDown"), &TfrmBaseGene::FormKeyDown),
+         publish(QStringLiteral("FormKeyPress"), &TfrmBaseGene::FormKeyPress),
+         publish(QStringLiteral("FormResize"), &TfrmBaseGene::FormResize),
+         publish(QStringLiteral("FormShow"), &TfrmBaseGene::FormShow),
+         publish(QStringLiteral("pgOptionChange"), &TfrmBaseGene::pgOptionChange),
+         publish(QStringLiteral("pgOptionChanging"), &TfrmBaseGene::pgOptionChanging),
+         publish(QStringLiteral("tsOption2Show"), &TfrmBaseGene::tsOption2Show),
+         publish(QStringLiteral("btnOkClick"), &TfrmBaseGene::btnOkClick),
+         publish(QStringLiteral("btnCancelClick"), &TfrmBaseGene::btnCancelClick),
+         publish(QStringLiteral("DateFieldEnter"), &TfrmBaseGene::DateFieldEnter),
+         publish(QStringLiteral("DateFieldExit"), &TfrmBaseGene::DateFieldExit),
+         publish(QStringLiteral("RequiredExit"), &TfrmBaseGene::RequiredExit)});
+    return info;
+}
+
+TfrmBaseGene::TfrmBaseGene(TComponent *owner) : HostedWindow(owner)
+{
+    registerBaseGeneResources();
+    setMessageHandler(WM_LOOKUP_REQUEST, [this](WindowMessage &message) {
+        auto *widget = qobject_cast<QWidget *>(message.control.data());
+        F2Pressed(VK_F2, widget ? TControl::of(widget) : nullptr);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        TControl *control = now ? TControl::of(now) : nullptr;
+        if (control && control->ParentForm() == this)
+            LastFocused = control;
+    });
+}
 
 TfrmBaseGene::~TfrmBaseGene() = default;
 
+void TfrmBaseGene::FormCreate(QObject *sender)
+{
+    TXQForm::FormCreate(sender);
+    if (GetSysCodePage() == edition().localeDateSeparatorCodePage)
+        PlatformSettings::setDateSeparator(localeDateSeparator());
+    FVersion = QStringLiteral("870401-0.00.00");
+    FCompanyID.clear();
+    FProgramCode.clear();
+    FProgramName.clear();
+    RequiredFields.clear();
+    DateFields.clear();
+    YearMonthFields.clear();
+    OnDateFieldEnter = MethodAddress(u"DateFieldEnter");
+    OnDateFieldExit = MethodAddress(u"DateFieldExit");
+    OnRequiredExit = MethodAddress(u"RequiredExit");
+    CheckFailed = false;
+    SystemPageArranged = false;
+    LastFocused = this;
+    QuietMessages = false;
+    ShowSubmitMessage = true;
+    HookDataSets();
+    DynamicDateRules.clear();
+    for (TComponent *component : components())
+        if (auto *button = dynamic_cast<TF2Button *>(component))
+            button->SetFlat(true);
+}
+
+void TfrmBaseGene::FormShow(QObject *sender)
+{
+    TXQForm::FormShow(sender);
+    SetCaption(WindowTitle + QLatin1Char('[') + SysTitle + QLatin1Char(']'));
+    if (TExtPageControl *pages = pgOption(); pages && pages->PageCount() > 0) {
+        pages->SetActivePageIndex(0);
+        pgOptionChange(pages);
+    }
+    ConvertUI();
+    LoadSchemeList();
+}
+
+void TfrmBaseGene::FormClose(QObject *, EventArgs &args)
+{
+    args.action = caFree;
+}
+
+void TfrmBaseGene::FormDestroy(QObject *)
+{
+    SystemOptionCache.clear();
+    PageEndControls.clear();
+    ColorList.clear();
+    DynamicDateRules.clear();
+    Services = HostServices();
+    if (!IsLocalServer)
+        disconnectQuietly(MainMidas());
+    AppServer = Variant();
+    HostServicesObject = Variant();
+}
+
+void TfrmBaseGene::FormResize(QObject *)
+{
+    repaintHostWindow(HostWindow);
+}
+
+void TfrmBaseGene::moveEvent(QMoveEvent *event)
+{
+    HostedWindow::moveEvent(event);
+    repaintHostWindow(HostWindow);
+}
+
+void TfrmBaseGene::tsOption2Show(QObject *)
+{
+    if (SystemPageArranged)
+        return;
+    ArrangeControls();
+    SystemPageArranged = true;
+}
+
 void TfrmBaseGene::ArrangeControls()
 {
+    auto *page = component<TTabSheet>(u"tsOption2");
+    TMaskEdit *edit = edPrintDate();
+    auto *label = component<TDBLabel>(u"lblToday");
+    auto *button = component<TF2Button>(u"btnPrintDate");
+    if (!page || !edit)
+        return;
+    page->SetParentFont(true);
+    page->Font()->SetSize(kSystemPageFontSize);
+    SetClientWidth(qMax(ClientWidth(), kMinimumWidth));
+    SetClientHeight(qMax(ClientHeight(), kMinimumHeight));
+    edit->SetLeft(60);
+    edit->SetTop(8);
+    edit->SetWidth(85);
+    if (label) {
+        label->SetAutoSize(true);
+        label->SetLeft(8);
+        label->SetTop(12);
+    }
+    if (button)
+        button->SetAutoAlign(true);
 }
 
-void TfrmBaseGene::InitSettings()
+void TfrmBaseGene::pgOptionChange(QObject *)
 {
+    TExtPageControl *pages = pgOption();
+    TTabSheet *page = pages ? pages->ActivePage() : nullptr;
+    if (!page)
+        return;
+    for (TControl *control : TControl::tabOrderList(page->widget())) {
+        if (!control->Enabled() || !control->Visible())
+            continue;
+        if (auto *panel = dynamic_cast<TSelectPanel *>(control)) {
+            TControl *inner = offersRange(*panel) ? static_cast<TControl *>(panel->edBegin())
+                                                  : static_cast<TControl *>(panel->ListBox());
+            if (inner && inner->Enabled() && inner->Visible())
+                SetActiveControl(inner);
+            return;
+        }
+        SetActiveControl(control);
+        return;
+    }
 }
 
-bool TfrmBaseGene::RunJobNow(const QString &, const QString &, const Variant &, const QString &, const QString &, const QString &, const QString &, const QString &, const Variant &, bool, const QString &)
+void TfrmBaseGene::pgOptionChanging(QObject *, EventArgs &args)
+{
+    if (QuietMessages)
+        runExitHandlerOf(ActiveControl(), this);
+    QuietMessages = false;
+    if (CheckFailed)
+        args.allow = false;
+}
+
+void TfrmBaseGene::btnOkClick(QObject *)
+{
+    BuildJob();
+}
+
+void TfrmBaseGene::btnCancelClick(QObject *)
+{
+    Close();
+}
+
+TExtPageControl *TfrmBaseGene::pgOption() const
+{
+    return component<TExtPageControl>(u"pgOption");
+}
+
+TMaskEdit *TfrmBaseGene::edPrintDate() const
+{
+    return component<TMaskEdit>(u"edPrintDate");
+}
+
+TSocketConnection *TfrmBaseGene::MainMidas() const
+{
+    auto *holder = component<SocketConnectionComponent>(u"MainMidas");
+    return holder ? &holder->connection() : nullptr;
+}
+
+TClientDataSet *TfrmBaseGene::ClientDataSet1() const
+{
+    auto *holder = component<ClientDataSetComponent>(u"ClientDataSet1");
+    return holder ? &holder->dataSet() : nullptr;
+}
+
+// Overridable operations whose base versions do nothing or answer a fixed value; the windows
+// derived from this one fill them in.
+
+bool TfrmBaseGene::RunJobNow(const QString &, const QString &, const Variant &, const QString &, const QString &,
+                             const QString &, const QString &, const QString &, const Variant &, bool,
+                             const QString &)
 {
     return false;
 }
 
-void TfrmBaseGene::HookDataSets()
-{
-}
-
-void TfrmBaseGene::LoadEnvironment()
-{
-}
-
-bool TfrmBaseGene::OpenWindow(const Variant &)
-{
-    return false;
-}
-
-void TfrmBaseGene::Spare1()
-{
-}
+void TfrmBaseGene::Spare1() {}
 
 bool TfrmBaseGene::ApplyHostConditions(const Variant &)
 {
     return false;
 }
 
-void TfrmBaseGene::Spare2()
-{
-}
+void TfrmBaseGene::Spare2() {}
 
-void TfrmBaseGene::OptionsLoaded()
-{
-}
+void TfrmBaseGene::OptionsLoaded() {}
 
-void TfrmBaseGene::ConfigureConnection(TSocketConnection &)
-{
-}
+void TfrmBaseGene::ConfigureConnection(TSocketConnection &) {}
 
 bool TfrmBaseGene::SaveScheme(const QString &, const QString &, bool)
 {
@@ -86,132 +373,8 @@ bool TfrmBaseGene::RunByMode(int)
     return true;
 }
 
-void TfrmBaseGene::BeforeApplyItem(TComponent *, const QString &)
-{
-}
+void TfrmBaseGene::BeforeApplyItem(TComponent *, const QString &) {}
 
-void TfrmBaseGene::AfterApplyItem(TComponent *, const QString &)
-{
-}
-
-void TfrmBaseGene::F2Pressed(int, TControl *)
-{
-}
-
-void TfrmBaseGene::ConnectHostServices()
-{
-}
-
-void TfrmBaseGene::ConnectLookupService()
-{
-}
-
-void TfrmBaseGene::SetModuleName(const QString &)
-{
-}
-
-void TfrmBaseGene::SetHostServices(const Variant &)
-{
-}
-
-void TfrmBaseGene::HostData(const Variant &)
-{
-}
-
-void TfrmBaseGene::SetProgram(const QString &)
-{
-}
-
-void TfrmBaseGene::SetConditionCount(int)
-{
-}
-
-QString TfrmBaseGene::GetSystemOption(const QString &)
-{
-    return {};
-}
-
-int TfrmBaseGene::GetDateType()
-{
-    return 1;
-}
-
-QString TfrmBaseGene::GetDateSeparator()
-{
-    return QStringLiteral("/");
-}
-
-void TfrmBaseGene::ShowHelp()
-{
-}
-
-bool TfrmBaseGene::IsLibraryMode() const
-{
-    return false;
-}
-
-void TfrmBaseGene::SetWindowTitle(const QString &)
-{
-}
-
-void TfrmBaseGene::FormCreate(QObject *)
-{
-}
-
-void TfrmBaseGene::FormClose(QObject *, EventArgs &)
-{
-}
-
-void TfrmBaseGene::FormDestroy(QObject *)
-{
-}
-
-void TfrmBaseGene::FormResize(QObject *)
-{
-}
-
-void TfrmBaseGene::FormShow(QObject *)
-{
-}
-
-void TfrmBaseGene::pgOptionChange(QObject *)
-{
-}
-
-void TfrmBaseGene::pgOptionChanging(QObject *, EventArgs &)
-{
-}
-
-void TfrmBaseGene::tsOption2Show(QObject *)
-{
-}
-
-void TfrmBaseGene::btnOkClick(QObject *)
-{
-}
-
-void TfrmBaseGene::btnCancelClick(QObject *)
-{
-}
-
-TExtPageControl *TfrmBaseGene::pgOption() const
-{
-    return nullptr;
-}
-
-TMaskEdit *TfrmBaseGene::edPrintDate() const
-{
-    return nullptr;
-}
-
-TSocketConnection *TfrmBaseGene::MainMidas() const
-{
-    return nullptr;
-}
-
-TClientDataSet *TfrmBaseGene::ClientDataSet1() const
-{
-    return nullptr;
-}
+void TfrmBaseGene::AfterApplyItem(TComponent *, const QString &) {}
 
 } // namespace ravlinc

@@ -210,6 +210,27 @@ public:
     TMaskEdit *edPrintDate() const;
     TSocketConnection *MainMidas() const;
     TClientDataSet *ClientDataSet1() const;
+
+    // connection: the client profile's first server, then the application server on it.
+    bool ConnectSetup(TSocketConnection &connection);
+    bool ConnectAppServer();
+
+protected:
+    // life cycle: the host's window repaints when this one moves.
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    // open and environment
+    QString derivedProgramCode() const;
+    void resetForOpen();
+    bool programMatchesWindow() const;
+    bool connectToServer();
+    void createOwnHost();
+    void loadSystemOptions();
+    void hookDataSetTexts(TClientDataSet &dataSet);
+    bool checkHostConditions(const Variant &part);
+    // keys
+    bool isPageEnd(const TControl *control) const;
 };
 
 } // namespace ravlinc

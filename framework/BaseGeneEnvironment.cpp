@@ -1,0 +1,221 @@
+// The base condition window's environment: the host's services, the company's settings, the
+// report's program record, the window title and the data sets' texts.
+
+#include "framework/BaseGene.h"
+
+#include "framework/ArrayItem.h"
+#include "framework/ClientDataSetComponent.h"
+#include "platform/data/TField.h"
+#include "platform/system/ClassRegistry.h"
+#include "support/Edition.h"
+
+#include <stdexcept>
+
+namespace ravlinc {
+
+namespace {
+
+constexpr int kNoFlags = 0;
+constexpr int kWantsLookupService = 4;
+constexpr int kBaseHeaderSize = 9;
+constexpr int kDefaultDateType = 1;
+constexpr int kMaximumDateType = 5;
+
+// The program record: its name, whether it logs, its English name.
+constexpr int kRecordName = 0;
+constexpr int kRecordWantLog = 4;
+constexpr int kRecordEnglishName = 7;
+
+const QString kEnglishCodePage = QStringLiteral("437");
+
+// Labels of the goods classifications when the company leaves them empty.
+struct ClassificationDefault {
+    const char *setting;
+    const char *english;
+    const char16_t *chinese;
+};
+
+const ClassificationDefault kClassificationDefaults[] = {
+    {"SYS007", "Inv.Cate.1", u"商品分类方式一"},
+    {"SYS008", "Inv.Cate.2", u"商品分类方式二"},
+    {"SYS009", "Inv.Cate.3", u"商品分类方式三"},
+    {"SYS010", "Inv.Cate.4", u"商品分类方式四"},
+};
+
+const ClassificationDefault *classificationDefault(const QString &name)
+{
+    for (const ClassificationDefault &entry : kClassificationDefaults)
+        if (name.compare(QLatin1String(entry.setting), Qt::CaseInsensitive) == 0)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace
+
+void TfrmBaseGene::LoadEnvironment()
+{
+    SaveColors(this);
+    ConnectHostServices();
+    const HostServicesAnswer<Variant> versionType = Services.versionType();
+    if (!versionType)
+        throw std::runtime_error(versionType.error().toStdString());
+    ProductNumber = Services.productId();
+    InitSettings();
+    ConnectLookupService();
+}
+
+void TfrmBaseGene::ConnectHostServices()
+{
+    if (!IsLibraryMode())
+        createOwnHost();
+    Services.connect(HostServices::Service::Counter);
+    GetSystemOption(QString());
+    SysTitle = GetSystemOption(QStringLiteral("XQT002"));
+    Services.connect(HostServices::Service::Validator);
+}
+
+// A window started on its own has no host: it makes the host object itself.
+void TfrmBaseGene::createOwnHost()
+{
+    try {
+        HostServicesObject = Variant(CreateOleObject(QStringLiteral("VantorWorkCenter.Manager")));
+    } catch (const std::exception &error) {
+        RecordError(QString::fromUtf8(error.what()));
+        HostServicesObject = Variant();
+    }
+    Services = HostServices(HostServicesObject);
+}
+
+void TfrmBaseGene::ConnectLookupService()
+{
+    if (ServiceFlags & kWantsLookupService)
+        Services.connect(HostServices::Service::F2Window);
+}
+
+void TfrmBaseGene::InitSettings()
+{
+    SetDateFields(QStringLiteral("edPrintDate"));
+    JobKind = QStringLiteral("R");
+    HeaderSize = kBaseHeaderSize;
+    ServiceFlags = kNoFlags;
+    SetProgram(derivedProgramCode());
+    SetConditionCount(0);
+}
+
+void TfrmBaseGene::SetProgram(const QString &code)
+{
+    FProgramCode = code.toUpper();
+    ServerClassName = FProgramCode + QStringLiteral("S.Class1");
+    try {
+        Variant row;
+        if (LookupRecord(QStringLiteral("ADMMB"), QStringLiteral("01"), true, row, Variant::list({FProgramCode}))) {
+            WindowTitle = ArrayItem::of(row, kRecordName).toString();
+            WantLog = ArrayItem::of(row, kRecordWantLog).toString() == QLatin1String("Y");
+            if (ArrayItem::exists(row, kRecordEnglishName) && GetUICodePage() == kEnglishCodePage)
+                WindowTitle = row.at(kRecordEnglishName).toString();
+        } else {
+            WindowTitle.clear();
+        }
+    } catch (const std::exception &) {
+        WindowTitle = FProgramCode;
+        WantLog = false;
+    }
+    FProgramName = WindowTitle;
+}
+
+void TfrmBaseGene::SetConditionCount(int count)
+{
+    ConditionCount = BaseConditionCount >= ConditionCount ? count + BaseConditionCount : count;
+}
+
+QString TfrmBaseGene::GetSystemOption(const QString &name)
+{
+    if (name.isEmpty()) {
+        loadSystemOptions();
+        return {};
+    }
+    QString value;
+    for (const QString &entry : std::as_const(SystemOptionCache)) {
+        const int equals = entry.indexOf(QLatin1Char('='));
+        if (entry.left(equals).compare(name, Qt::CaseInsensitive) == 0) {
+            value = entry.mid(equals + 1);
+            break;
+        }
+    }
+    if (value.isEmpty()) {
+        if (const ClassificationDefault *fallback = classificationDefault(name))
+            return GetUICodePage() == kEnglishCodePage ? QLatin1String(fallback->english)
+                                                      : QString::fromUtf16(fallback->chinese);
+        return value;
+    }
+    if (Converted() && XqConverter())
+        value = XqConverter()->ConvertDBValue(Variant(value)).toString();
+    return value;
+}
+
+// The company's settings, asked of the counter service once per opening.
+void TfrmBaseGene::loadSystemOptions()
+{
+    const HostServicesAnswer<HostServices::Settings> settings = Services.systemInfo(FCompanyID);
+    for (const HostServices::Setting &setting : settings.value())
+        SystemOptionCache << setting.name + QLatin1Char('=') + setting.value.toString();
+}
+
+int TfrmBaseGene::GetDateType()
+{
+    bool ok = false;
+    const int type = GetSystemOption(QStringLiteral("Sys001")).toInt(&ok);
+    DateTypeCache = ok && type >= kDefaultDateType && type <= kMaximumDateType ? type : kDefaultDateType;
+    return DateTypeCache;
+}
+
+QString TfrmBaseGene::GetDateSeparator()
+{
+    const QString separator = GetSystemOption(QStringLiteral("Sys002"));
+    return separator.isEmpty() ? QStringLiteral("/") : separator;
+}
+
+void TfrmBaseGene::SetWindowTitle(const QString &name)
+{
+    WindowTitle = name;
+    if (!IsLibraryMode()) {
+        QString exeVersion;
+        GetLangText(QStringLiteral("TfrmBaseGene"), QStringLiteral("sExeVer"), exeVersion, true,
+                    QStringLiteral("[您现在运行的是Exe版本!]"));
+        WindowTitle += exeVersion;
+    }
+    SetCaption(WindowTitle + QLatin1Char('[') + SysTitle + QLatin1Char(']'));
+}
+
+void TfrmBaseGene::HookDataSets()
+{
+    if (!edition().dataSetTextHooks)
+        return;
+    for (TComponent *component : components())
+        if (auto *holder = dynamic_cast<ClientDataSetComponent *>(component))
+            hookDataSetTexts(holder->dataSet());
+}
+
+// Labels in the interface's code page; string and memo texts converted from the database's on
+// the way in and back on the way out, unless the field has handlers of its own.
+void TfrmBaseGene::hookDataSetTexts(TClientDataSet &dataSet)
+{
+    TCodeConverter *converter = XqConverter();
+    if (!converter)
+        return;
+    for (TField *field : dataSet.Fields()) {
+        field->SetDisplayLabel(converter->ConvertUIValue(Variant(field->DisplayLabel())).toString());
+        if (field->DataType() != TFieldType::ftString && field->DataType() != TFieldType::ftMemo)
+            continue;
+        if (!field->OnGetText)
+            field->OnGetText = [converter](TField &sender, QString &text, bool) {
+                text = converter->ConvertDBValue(sender.Value()).toString();
+            };
+        if (!field->OnSetText)
+            field->OnSetText = [converter](TField &sender, const QString &text) {
+                sender.SetValue(converter->RevertDBValue(Variant(text)));
+            };
+    }
+}
+
+} // namespace ravlinc
