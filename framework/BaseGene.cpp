@@ -101,24 +101,6 @@ void repaintHostWindow(qintptr hostWindow)
         qCDebug(baseGeneLog).noquote() << QStringLiteral("host window %1 repaints").arg(hostWindow);
 }
 
-// The exit handler of a control, or of the selection panel it sits in.
-void runExitHandlerOf(TControl *control, const TControl *form)
-{
-    for (TControl *c = control; c && c != form; c = c->Parent()) {
-        const bool panel = dynamic_cast<TSelectPanel *>(c) != nullptr;
-        if (c == control || panel) {
-            const Event handler = c->eventHandler(u"OnExit");
-            if (handler.assigned()) {
-                EventArgs args;
-                handler(c->object(), args);
-                return;
-            }
-        }
-        if (panel)
-            return;
-    }
-}
-
 } // namespace
 
 const ClassInfo &TfrmBaseGene::staticClassInfo()
@@ -287,7 +269,7 @@ void TfrmBaseGene::pgOptionChange(QObject *)
 void TfrmBaseGene::pgOptionChanging(QObject *, EventArgs &args)
 {
     if (QuietMessages)
-        runExitHandlerOf(ActiveControl(), this);
+        CheckActiveControlExit();
     QuietMessages = false;
     if (CheckFailed)
         args.allow = false;

@@ -98,6 +98,21 @@ TEST_F(BaseGeneKeys, APageChangeIsRefusedWhileACheckFailed)
     EXPECT_EQ(activePage(), 0);
 }
 
+TEST_F(BaseGeneKeys, WhileMessagesAreQuietThePageChangeRunsTheExitCheckFirst)
+{
+    int checks = 0;
+    memo->setEventHandler(u"OnExit", Event([&](QObject *, EventArgs &) {
+        ++checks;
+        window->CheckFailed = true;
+    }));
+    memo->SetFocus();
+    window->QuietMessages = true;
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(window->QuietMessages);
+    EXPECT_EQ(activePage(), 0);
+}
+
 TEST_F(BaseGeneKeys, EnterBreaksTheFirstTwoLinesOfAMemoAndLeavesFromTheThird)
 {
     caretToLine(1);
