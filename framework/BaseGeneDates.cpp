@@ -116,8 +116,11 @@ void TfrmBaseGene::SetDateFields(const QString &names)
     if (wanted == DateFields)
         return;
     // A derived window's list adds to the base window's print date; one naming it replaces it.
-    if (!ControlNameList::contains(wanted, kPrintDate) && !DateFields.isEmpty())
-        wanted += u',' + DateFields;
+    // Names listed already are not added again, so declaring a list twice does not grow it.
+    if (!ControlNameList::contains(wanted, kPrintDate))
+        for (const QString &name : ControlNameList::names(DateFields))
+            if (!ControlNameList::contains(wanted, name))
+                wanted += u',' + name;
     replaceFieldList(*this, DateFields, wanted);
 }
 

@@ -32,6 +32,8 @@ TEST_F(DateFieldsTest, DerivedListAddsToThePrintDateAndHooksEachControlOnce)
     }
     EXPECT_EQ(window->sp02->ValueType(), vt_Date);
     EXPECT_EQ(window->sp02->DateType(), dt_YYYYMMDD);
+    window->SetDateFields(QStringLiteral("meDate,sp02"));
+    EXPECT_EQ(window->DateFields, QStringLiteral("meDate,sp02,edPlain,edPrintDate"));
 
     // A list naming the print date replaces the old one: the controls it drops get their own
     // handlers back.
