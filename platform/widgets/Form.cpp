@@ -439,7 +439,9 @@ void TForm::showEvent(QShowEvent *event)
         return;
     placeOnScreen();
     fire(u"OnShow");
-    TControl *first = m_active ? m_active : FindNextControl(nullptr);
+    // A control that OnShow focused before the window was active keeps the focus.
+    TControl *chosen = focusWidget() ? TControl::of(focusWidget()) : nullptr;
+    TControl *first = m_active ? m_active : chosen && chosen != this ? chosen : FindNextControl(nullptr);
     if (first && first->CanFocus())
         first->SetFocus();
 }
