@@ -64,9 +64,10 @@ protected:
     TEdit *edit = nullptr;
 };
 
-TEST_F(BaseGeneKeys, ShowingActivatesTheFirstPageAndSetsTheCaption)
+TEST_F(BaseGeneKeys, ShowingActivatesTheFirstPageFocusesItsFirstControlAndSetsTheCaption)
 {
     EXPECT_EQ(activePage(), 0);
+    EXPECT_EQ(window->ActiveControl(), memo);
     EXPECT_EQ(window->Caption(), window->WindowTitle + QStringLiteral("[演示公司]"));
 }
 
