@@ -12,8 +12,13 @@ namespace {
 
 constexpr int captionGap = 4;
 
-const QStringList stateNames{QStringLiteral("cbUnchecked"), QStringLiteral("cbChecked"),
-                             QStringLiteral("cbGrayed")};
+// Built on first use: class information may be asked for while other units start.
+const QStringList &stateNames()
+{
+    static const QStringList names{QStringLiteral("cbUnchecked"), QStringLiteral("cbChecked"),
+                                   QStringLiteral("cbGrayed")};
+    return names;
+}
 
 constexpr Qt::CheckState qtStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
 
@@ -36,7 +41,7 @@ const ClassInfo &TBitCheckBox::staticClassInfo()
          prop::integer(QStringLiteral("GrayedNumGlyphs"), &TBitCheckBox::GrayedNumGlyphs,
                        &TBitCheckBox::SetGrayedNumGlyphs),
          TControl::parentFontProperty(),
-         prop::enumeration(QStringLiteral("State"), stateNames, &TBitCheckBox::State, &TBitCheckBox::SetState),
+         prop::enumeration(QStringLiteral("State"), stateNames(), &TBitCheckBox::State, &TBitCheckBox::SetState),
          prop::object(QStringLiteral("UncheckedGlyph"), &TBitCheckBox::UncheckedGlyph),
          prop::integer(QStringLiteral("UncheckedNumGlyphs"), &TBitCheckBox::UncheckedNumGlyphs,
                        &TBitCheckBox::SetUncheckedNumGlyphs),

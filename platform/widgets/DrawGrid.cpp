@@ -7,12 +7,16 @@ namespace ravlinc {
 
 namespace {
 
-const QStringList optionNames{
-    QStringLiteral("goFixedVertLine"), QStringLiteral("goFixedHorzLine"), QStringLiteral("goVertLine"),
-    QStringLiteral("goHorzLine"), QStringLiteral("goRangeSelect"), QStringLiteral("goDrawFocusSelected"),
-    QStringLiteral("goRowSizing"), QStringLiteral("goColSizing"), QStringLiteral("goRowMoving"),
-    QStringLiteral("goColMoving"), QStringLiteral("goEditing"), QStringLiteral("goTabs"), QStringLiteral("goRowSelect"),
-    QStringLiteral("goAlwaysShowEditor"), QStringLiteral("goThumbTracking")};
+// Built on first use: class information may be asked for while other units start.
+const QStringList &optionNames()
+{
+    static const QStringList names{QStringLiteral("goFixedVertLine"), QStringLiteral("goFixedHorzLine"), QStringLiteral("goVertLine"),
+                                   QStringLiteral("goHorzLine"), QStringLiteral("goRangeSelect"), QStringLiteral("goDrawFocusSelected"),
+                                   QStringLiteral("goRowSizing"), QStringLiteral("goColSizing"), QStringLiteral("goRowMoving"),
+                                   QStringLiteral("goColMoving"), QStringLiteral("goEditing"), QStringLiteral("goTabs"), QStringLiteral("goRowSelect"),
+                                   QStringLiteral("goAlwaysShowEditor"), QStringLiteral("goThumbTracking")};
+    return names;
+}
 
 } // namespace
 
@@ -28,7 +32,7 @@ const ClassInfo &TDrawGrid::staticClassInfo()
          prop::integer(QStringLiteral("FixedCols"), &TDrawGrid::FixedCols, &TDrawGrid::SetFixedCols),
          prop::integer(QStringLiteral("FixedRows"), &TDrawGrid::FixedRows, &TDrawGrid::SetFixedRows),
          TControl::fontProperty(),
-         prop::set(QStringLiteral("Options"), optionNames, &TDrawGrid::Options, &TDrawGrid::SetOptions),
+         prop::set(QStringLiteral("Options"), optionNames(), &TDrawGrid::Options, &TDrawGrid::SetOptions),
          TControl::parentFontProperty(),
          prop::integer(QStringLiteral("RowCount"), &TDrawGrid::RowCount, &TDrawGrid::SetRowCount),
          prop::event(QStringLiteral("OnDblClick")), prop::event(QStringLiteral("OnSelectCell"))});
