@@ -13,6 +13,7 @@
 #include "framework/ObjectBrokerComponent.h"
 #include "framework/SocketConnectionComponent.h"
 #include "platform/system/SystemFacts.h"
+#include "platform/wire/VariantJson.h"
 #include "platform/widgets/ComponentClasses.h"
 #include "platform/widgets/MaskEdit.h"
 #include "platform/widgets/PlatformSettings.h"
@@ -278,6 +279,11 @@ void TfrmBaseGene::pgOptionChanging(QObject *, EventArgs &args)
 void TfrmBaseGene::btnOkClick(QObject *)
 {
     BuildJob();
+}
+
+QJsonValue TfrmBaseGene::jobRecordJson() const
+{
+    return wire::variantToJson(JobRecord);
 }
 
 void TfrmBaseGene::btnCancelClick(QObject *)

@@ -18,7 +18,7 @@
 
 #include <ravlinc/Variant.h>
 
-#include <QPointer>
+#include <QJsonValue>
 #include <QStringList>
 
 namespace ravlinc {
@@ -30,8 +30,14 @@ class TMaskEdit;
 class TSelectPanel;
 class TSocketConnection;
 
+// The job record, exit code and message log are Qt properties as well, so that a host can read
+// them from outside the module without knowing the window's classes.
 class TfrmBaseGene : public HostedWindow {
     Q_OBJECT
+    Q_PROPERTY(QJsonValue JobRecord READ jobRecordJson)
+    Q_PROPERTY(int ExitCode READ ExitCode)
+    Q_PROPERTY(QString MessageCodes READ messageCodes)
+    Q_PROPERTY(QString MessageTexts READ messageTexts)
     RAVLINC_CLASS
 public:
     explicit TfrmBaseGene(TComponent *owner = nullptr);
@@ -204,6 +210,10 @@ public:
     bool IsLocalServer = false;
     QString RequiredFields;
     QStringList DynamicDateRules;
+
+    QJsonValue jobRecordJson() const;
+    QString messageCodes() const { return Messages.codes(); }
+    QString messageTexts() const { return Messages.texts(); }
 
     // Components of the form.
     TExtPageControl *pgOption() const;

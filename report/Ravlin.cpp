@@ -6,7 +6,6 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PropertyAccess.h"
-#include "platform/wire/VariantJson.h"
 
 #include <stdexcept>
 
@@ -61,12 +60,11 @@ bool isEditOf(const TSelectPanel *panel, const TControl *control)
 
 } // namespace
 
-// Published under the base window's names, so that the base resource's bindings reach them.
+// Published under the base window's name, so that the base resource's binding reaches it.
 const ClassInfo &TfrmRavlin::staticClassInfo()
 {
     static const ClassInfo info(QStringLiteral("TfrmRavlin"), &TfrmBaseGene::staticClassInfo(), {},
-                                {publish(QStringLiteral("FormCreate"), &TfrmRavlin::FormCreate),
-                                 publish(QStringLiteral("btnOkClick"), &TfrmRavlin::btnOkClick)});
+                                {publish(QStringLiteral("FormCreate"), &TfrmRavlin::FormCreate)});
     return info;
 }
 
@@ -188,17 +186,6 @@ void TfrmRavlin::pickAcceptanceDate(TControl *control)
 {
     if (auto *edit = dynamic_cast<TCustomEdit *>(control))
         edit->SetText(PickDate(edit->Text()));
-}
-
-// Until the option window submits jobs, confirming builds the job record and keeps it.
-void TfrmRavlin::btnOkClick(QObject *)
-{
-    BuildJob();
-}
-
-QJsonValue TfrmRavlin::jobRecordJson() const
-{
-    return wire::variantToJson(JobRecord);
 }
 
 } // namespace ravlinc
