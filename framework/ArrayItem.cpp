@@ -2,9 +2,14 @@
 
 namespace ravlinc {
 
+bool ArrayItem::isOneDimensional(const Variant &value)
+{
+    return value.isArray() && value.dimensions() == 1;
+}
+
 bool ArrayItem::exists(const Variant &array, int index)
 {
-    return array.isArray() && array.dimensions() == 1 && array.low() <= index && index <= array.high();
+    return isOneDimensional(array) && array.low() <= index && index <= array.high();
 }
 
 Variant ArrayItem::of(const Variant &array, int index)
@@ -14,7 +19,7 @@ Variant ArrayItem::of(const Variant &array, int index)
 
 int ArrayItem::highBound(const Variant &array)
 {
-    return array.isArray() && array.dimensions() == 1 ? array.high() : -1;
+    return isOneDimensional(array) ? array.high() : -1;
 }
 
 } // namespace ravlinc

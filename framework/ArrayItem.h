@@ -8,6 +8,7 @@ namespace ravlinc {
 
 class ArrayItem {
 public:
+    static bool isOneDimensional(const Variant &value);
     static bool exists(const Variant &array, int index);
     // The item, or an empty value.
     static Variant of(const Variant &array, int index);

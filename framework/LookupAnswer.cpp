@@ -1,10 +1,12 @@
 #include "framework/LookupAnswer.h"
 
+#include "framework/ArrayItem.h"
+
 namespace ravlinc {
 
 bool LookupAnswer::isRow(const Variant &value)
 {
-    return value.isArray() && value.dimensions() == 1;
+    return ArrayItem::isOneDimensional(value);
 }
 
 QStringList LookupAnswer::columns(const Variant &row, bool allColumns)
