@@ -59,6 +59,14 @@ const Edition &Edition::v72()
         x.shellDisabledGlyphs = false;
         x.shellLanguageFiles = false;
         x.localeDateSeparatorCodePage = QStringLiteral("936");
+        x.standAloneHostConnects = true;
+        x.requiredDatabaseVersion = QStringLiteral("7.2.0");
+        x.closeDisconnectsServer = true;
+        x.settingsFromVarManager = true;
+        x.counterAndPhrasesByFlags = true;
+        x.arrowPageKeys = true;
+        x.f3Lookups = true;
+        x.lastCallsInformation = true;
         x.pickerObjectsOfTheirOwn = true;
         return x;
     }();
