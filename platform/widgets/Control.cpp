@@ -136,10 +136,14 @@ void TControl::SetShowHint(bool show)
     updateToolTip();
 }
 
+QString TControl::toolTipText() const
+{
+    return m_hint.section(QLatin1Char('|'), 0, 0);
+}
+
 void TControl::updateToolTip()
 {
-    // "short|long": the tooltip shows the short part.
-    widget()->setToolTip(m_hint.section(QLatin1Char('|'), 0, 0));
+    widget()->setToolTip(toolTipText());
 }
 
 void TControl::SetColor(TColor color)

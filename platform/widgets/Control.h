@@ -105,9 +105,11 @@ protected:
     void initControl(bool tabStop);
     // Places a child control inside this one (a page control makes a tab of a sheet).
     virtual void insertControl(TControl *child);
+    // What shows on hover: the hint's short part ("short|long").
+    virtual QString toolTipText() const;
+    void updateToolTip();
 
 private:
-    void updateToolTip();
 
     QString m_hint;
     bool m_showHint = false;

@@ -1,6 +1,16 @@
 #include "platform/widgets/ImageList.h"
 
+#include "platform/widgets/PictureFiles.h"
+
+#include <QLoggingCategory>
+
 namespace ravlinc {
+
+namespace {
+
+Q_LOGGING_CATEGORY(imagesLog, "ravlinc.images")
+
+} // namespace
 
 const ClassInfo &TImageList::staticClassInfo()
 {
@@ -8,9 +18,43 @@ const ClassInfo &TImageList::staticClassInfo()
     static const ClassInfo drag(QStringLiteral("TDragImageList"), &custom);
     static const ClassInfo info(
         QStringLiteral("TImageList"), &drag,
-        {prop::integer(QStringLiteral("Height"), &TImageList::Height, &TImageList::SetHeight),
+        {prop::string(QStringLiteral("Bitmap"), &TImageList::Bitmap, &TImageList::SetBitmap),
+         prop::integer(QStringLiteral("Height"), &TImageList::Height, &TImageList::SetHeight),
          prop::integer(QStringLiteral("Width"), &TImageList::Width, &TImageList::SetWidth)});
     return info;
+}
+
+void TImageList::SetWidth(int width)
+{
+    m_width = qMax(1, width);
+    loadBitmap();
+}
+
+void TImageList::SetHeight(int height)
+{
+    m_height = qMax(1, height);
+    loadBitmap();
+}
+
+void TImageList::SetBitmap(const QString &path)
+{
+    m_bitmap = path;
+    loadBitmap();
+}
+
+void TImageList::loadBitmap()
+{
+    if (m_bitmap.isEmpty())
+        return;
+    Clear();
+    TBitmap pictures(PictureFiles::get(m_bitmap));
+    if (pictures.Empty()) {
+        qCWarning(imagesLog).noquote() << QStringLiteral("%1: no pictures in %2").arg(Name(), m_bitmap);
+        return;
+    }
+    // Pictures with soft edges keep them; a key colour is for those without.
+    pictures.SetTransparent(!pictures.image().hasAlphaChannel());
+    Add(pictures);
 }
 
 int TImageList::Add(const TBitmap &bitmap)

@@ -143,7 +143,20 @@ void TListView::SetViewStyle(int style)
         setCurrentWidget(m_icons);
         setFocusProxy(m_icons);
     }
+    applyIconSizes();
     refreshAll();
+}
+
+void TListView::applyIconSizes()
+{
+    // The views show the pictures at their lists' size, not at the style's icon size.
+    const auto sizeOf = [](const TImageList *images) {
+        return images ? QSize(images->Width(), images->Height()) : QSize();
+    };
+    if (const QSize small = sizeOf(m_smallImages); small.isValid())
+        m_report->setIconSize(small);
+    if (const QSize shown = sizeOf(m_viewStyle == vsIcon ? m_largeImages : m_smallImages); shown.isValid())
+        m_icons->setIconSize(shown);
 }
 
 void TListView::SetReadOnly(bool readOnly)
@@ -179,6 +192,7 @@ void TListView::SetLargeImages(TImageList *images)
     m_largeImages = images;
     if (images)
         images->FreeNotification(this);
+    applyIconSizes();
     refreshAll();
 }
 
@@ -187,6 +201,7 @@ void TListView::SetSmallImages(TImageList *images)
     m_smallImages = images;
     if (images)
         images->FreeNotification(this);
+    applyIconSizes();
     refreshAll();
 }
 

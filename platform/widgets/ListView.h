@@ -110,6 +110,7 @@ private:
     void rowsChanged();
     void captionEdited(QStandardItem *cell);
     void refreshAll();
+    void applyIconSizes();
     void sortWhen(int sortTypeBit);
 
     QStandardItemModel *m_model;

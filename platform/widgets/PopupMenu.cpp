@@ -32,10 +32,16 @@ void TPopupMenu::Notification(TComponent *removed)
 
 void TPopupMenu::Popup(int x, int y)
 {
-    fire(u"OnPopup");
     QMenu menu;
-    fill(menu, m_images);
+    prepare(menu);
     menu.exec(QPoint(x, y));
+}
+
+void TPopupMenu::prepare(QMenu &menu)
+{
+    fire(u"OnPopup");
+    menu.clear();
+    fill(menu, m_images);
 }
 
 } // namespace ravlinc

@@ -15,6 +15,8 @@ public:
     void SetImages(TImageList *images);
     // Shows the menu with its top-left corner at the screen point; returns once it closed.
     void Popup(int x, int y);
+    // Fills a menu that is about to show (a drop-down button's): OnPopup, then the items.
+    void prepare(QMenu &menu);
 
     void Notification(TComponent *removed) override;
 

@@ -75,7 +75,7 @@ void TToolBar::arrange()
         button->setAutoRaise(m_flat);
         if (button->isHidden())
             continue;
-        const int width = button->IsSeparator() ? 8 : m_buttonWidth;
+        const int width = button->IsSeparator() ? 8 : m_buttonWidth + button->arrowWidth();
         button->setGeometry(x, 2, width, m_buttonHeight);
         x += width;
     }

@@ -1,9 +1,13 @@
 #include "platform/widgets/ToolButton.h"
 
+#include "platform/widgets/Hotkey.h"
 #include "platform/widgets/ImageList.h"
+#include "platform/widgets/PopupMenu.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QMenu>
 #include <QPainter>
+#include <QStyle>
 
 namespace ravlinc {
 
@@ -13,6 +17,8 @@ const ClassInfo &TToolButton::staticClassInfo()
         QStringLiteral("TToolButton"), &TControl::graphicControlInfo(),
         {prop::string(QStringLiteral("Caption"), &TToolButton::Caption, &TToolButton::SetCaption),
          prop::boolean(QStringLiteral("Down"), &TToolButton::Down, &TToolButton::SetDown),
+         prop::member(QStringLiteral("DropdownMenu"), PropertyKind::Object, &TToolButton::DropdownMenu,
+                      &TToolButton::SetDropdownMenu),
          prop::boolean(QStringLiteral("Grouped"), &TToolButton::Grouped, &TToolButton::SetGrouped),
          prop::integer(QStringLiteral("ImageIndex"), &TToolButton::ImageIndex, &TToolButton::SetImageIndex),
          prop::enumeration(QStringLiteral("Style"),
@@ -26,6 +32,7 @@ TToolButton::TToolButton(TComponent *owner) : TControl(owner)
 {
     initControl(false);
     connect(this, &QToolButton::clicked, this, [this] { Click(); });
+    setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 TToolBar *TToolButton::bar() const
@@ -49,8 +56,54 @@ void TToolButton::SetStyle(int style)
 {
     m_style = style;
     setCheckable(style == tbsCheck);
+    // Only a drop-down button has the arrow (a button with a menu).
+    setMenu(style == tbsDropDown ? arrowMenu() : nullptr);
     if (TToolBar *toolBar = bar())
         toolBar->arrange();
+}
+
+void TToolButton::SetDropdownMenu(TPopupMenu *menu)
+{
+    m_dropdownMenu = menu;
+    if (menu)
+        menu->FreeNotification(this);
+}
+
+QMenu *TToolButton::arrowMenu()
+{
+    // Filled from DropdownMenu each time it opens.
+    if (!m_arrowMenu) {
+        m_arrowMenu = new QMenu(this);
+        connect(m_arrowMenu, &QMenu::aboutToShow, this, [this] {
+            if (m_dropdownMenu)
+                m_dropdownMenu->prepare(*m_arrowMenu);
+        });
+    }
+    return m_arrowMenu;
+}
+
+int TToolButton::arrowWidth() const
+{
+    return m_style == tbsDropDown ? style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, this) : 0;
+}
+
+void TToolButton::Notification(TComponent *removed)
+{
+    if (removed == m_dropdownMenu)
+        m_dropdownMenu = nullptr;
+    TControl::Notification(removed);
+}
+
+bool TToolButton::captionsShown() const
+{
+    const TToolBar *toolBar = bar();
+    return toolBar && toolBar->ShowCaptions();
+}
+
+QString TToolButton::toolTipText() const
+{
+    const QString hint = TControl::toolTipText();
+    return hint.isEmpty() && !captionsShown() ? Hotkey::stripped(m_caption) : hint;
 }
 
 void TToolButton::refresh()
@@ -58,9 +111,13 @@ void TToolButton::refresh()
     const TToolBar *toolBar = bar();
     const TImageList *images = toolBar ? toolBar->Images() : nullptr;
     setIcon(images ? images->icon(m_imageIndex) : QIcon());
-    const bool captions = toolBar && toolBar->ShowCaptions();
+    // The pictures at their own size: the style's icon size would scale them.
+    if (images)
+        setIconSize(QSize(images->Width(), images->Height()));
+    const bool captions = captionsShown();
     setText(captions ? m_caption : QString());
     setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    updateToolTip();
 }
 
 void TToolButton::Click()
