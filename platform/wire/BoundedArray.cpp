@@ -19,29 +19,15 @@ bool matchesItemCount(const QVector<ArrayBound> &bounds, qsizetype itemCount)
     return expected == itemCount;
 }
 
-void advance(QVector<int> &index, const QVector<ArrayBound> &bounds)
-{
-    for (int d = 0; d < bounds.size(); ++d) {
-        if (++index[d] <= bounds[d].high())
-            return;
-        index[d] = bounds[d].low;
-    }
-}
-
 } // namespace
 
 Variant boundedArray(const QVector<ArrayBound> &bounds, const QVector<Variant> &items)
 {
     if (!matchesItemCount(bounds, items.size()))
         throw VariantError("an array's bounds call for another number of items than it holds");
+    // The items come in storage order, so they are the array's storage as they are.
     Variant array = Variant::array(bounds);
-    QVector<int> index;
-    for (const ArrayBound &b : bounds)
-        index.append(b.low);
-    for (const Variant &item : items) {
-        array.item(index) = item;
-        advance(index, bounds);
-    }
+    array.items() = items;
     return array;
 }
 

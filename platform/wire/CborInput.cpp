@@ -3,6 +3,7 @@
 #include "WireError.h"
 #include "WireLimits.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace ravlinc::wire {
@@ -96,6 +97,15 @@ quint64 CborInput::readTag()
     m_reader.next();
     checkStatus("a tag");
     return tag;
+}
+
+qsizetype CborInput::announcedCount() const
+{
+    const bool container = m_reader.isArray() || m_reader.isMap();
+    if (!container || !m_reader.isLengthKnown())
+        return 0;
+    const qint64 bytesLeft = m_size - m_reader.currentOffset();
+    return qsizetype(std::min<quint64>(m_reader.length(), quint64(std::max<qint64>(bytesLeft, 0))));
 }
 
 void CborInput::enter(bool isExpected, const char *what)

@@ -22,6 +22,10 @@ public:
     double readNumber(const char *what);
     quint64 readTag();
 
+    // How many items the array or map at the reader announces, at most as many as the bytes
+    // left could hold: room to reserve without trusting the peer. Zero when not announced.
+    qsizetype announcedCount() const;
+
     // Enters the array or map at the reader; `what` names it in errors.
     void enterArray(const char *what);
     void enterMap(const char *what);

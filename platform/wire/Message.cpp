@@ -1,10 +1,9 @@
 #include "Message.h"
 
 #include "CborInput.h"
+#include "CborOutput.h"
 #include "VariantReader.h"
 #include "VariantWriter.h"
-
-#include <QCborStreamWriter>
 
 #include <array>
 #include <utility>
@@ -49,13 +48,13 @@ quint64 bodyKeyCount(Message::Op op)
     }
 }
 
-void writeText(QCborStreamWriter &out, QLatin1StringView key, const QString &value)
+void writeText(CborOutput &out, QLatin1StringView key, const QString &value)
 {
-    out.append(key);
-    out.append(value);
+    out.text(key);
+    out.text(value);
 }
 
-void writeBody(QCborStreamWriter &out, const Message &m)
+void writeBody(CborOutput &out, const Message &m)
 {
     switch (m.op) {
     case Message::Op::Open:
@@ -63,17 +62,16 @@ void writeBody(QCborStreamWriter &out, const Message &m)
         break;
     case Message::Op::Call:
         writeText(out, QLatin1StringView("method"), m.method);
-        out.append(QLatin1StringView("args"));
+        out.text(QLatin1StringView("args"));
         out.startArray(quint64(m.args.size()));
         for (const Variant &arg : m.args)
             writeVariant(out, arg);
-        out.endArray();
         break;
     case Message::Op::Rows:
         writeText(out, QLatin1StringView("provider"), m.provider);
         break;
     case Message::Op::Result:
-        out.append(QLatin1StringView("value"));
+        out.text(QLatin1StringView("value"));
         writeVariant(out, m.value);
         break;
     case Message::Op::Error:
@@ -87,6 +85,7 @@ void writeBody(QCborStreamWriter &out, const Message &m)
 VariantList readArgs(CborInput &in)
 {
     VariantList args;
+    args.reserve(in.announcedCount());
     in.enterArray("args");
     while (in.hasNext())
         args.append(readVariant(in));
@@ -184,15 +183,14 @@ QString opName(Message::Op op)
 QByteArray encodeMessage(const Message &message)
 {
     QByteArray bytes;
-    QCborStreamWriter out(&bytes);
+    CborOutput out(bytes);
     out.startMap(1 + (hasId(message.op) ? 1 : 0) + bodyKeyCount(message.op));
     writeText(out, QLatin1StringView("op"), opName(message.op));
     if (hasId(message.op)) {
-        out.append(QLatin1StringView("id"));
-        out.append(message.id);
+        out.text(QLatin1StringView("id"));
+        out.integer(message.id);
     }
     writeBody(out, message);
-    out.endMap();
     return bytes;
 }
 

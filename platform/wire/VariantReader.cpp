@@ -14,6 +14,7 @@ namespace {
 QVector<Variant> readItems(CborInput &in, const char *what)
 {
     QVector<Variant> items;
+    items.reserve(in.announcedCount());
     in.enterArray(what);
     while (in.hasNext())
         items.append(readVariant(in));

@@ -1,16 +1,15 @@
 #include "VariantWriter.h"
 
+#include "CborOutput.h"
 #include "CborTags.h"
 #include "WireError.h"
 #include "WireLimits.h"
-
-#include <QCborStreamWriter>
 
 namespace ravlinc::wire {
 
 namespace {
 
-void writeValue(QCborStreamWriter &out, const Variant &value, int depth);
+void writeValue(CborOutput &out, const Variant &value, int depth);
 
 bool isPlainList(const Variant &value)
 {
@@ -18,63 +17,57 @@ bool isPlainList(const Variant &value)
     return bounds.size() == 1 && bounds.first().low == 0;
 }
 
-void writeArray(QCborStreamWriter &out, const Variant &value, int depth)
+void writeArray(CborOutput &out, const Variant &value, int depth)
 {
     if (depth >= kMaxNestingDepth)
         throw WireError("a value nested deeper than the wire allows");
     const QVector<Variant> &items = value.items();
     if (!isPlainList(value)) {
-        out.append(QCborTag(kTagBoundedArray));
+        out.tag(kTagBoundedArray);
         out.startArray(2);
         const QVector<ArrayBound> bounds = value.bounds();
         out.startArray(quint64(bounds.size()));
         for (const ArrayBound &b : bounds) {
             out.startArray(2);
-            out.append(qint64(b.low));
-            out.append(qint64(b.count));
-            out.endArray();
+            out.integer(b.low);
+            out.integer(b.count);
         }
-        out.endArray();
     }
     out.startArray(quint64(items.size()));
     for (const Variant &item : items)
         writeValue(out, item, depth + 1);
-    out.endArray();
-    if (!isPlainList(value))
-        out.endArray();
 }
 
-void writeValue(QCborStreamWriter &out, const Variant &value, int depth)
+void writeValue(CborOutput &out, const Variant &value, int depth)
 {
     switch (value.type()) {
     case Variant::Type::Empty:
-        out.append(QCborSimpleType::Undefined);
+        out.undefined();
         return;
     case Variant::Type::Null:
-        out.append(nullptr);
+        out.null();
         return;
     case Variant::Type::Int:
-        out.append(value.toInt());
+        out.integer(value.toInt());
         return;
     case Variant::Type::Double:
-        out.append(value.toDouble());
+        out.number(value.toDouble());
         return;
     case Variant::Type::Bool:
-        out.append(value.toBool());
+        out.boolean(value.toBool());
         return;
     case Variant::Type::DateTime:
-        out.append(QCborTag(kTagEpochDateTime));
-        out.append((value.dateValue() - kUnixEpochDays) * kSecondsPerDay);
+        out.tag(kTagEpochDateTime);
+        out.number((value.dateValue() - kUnixEpochDays) * kSecondsPerDay);
         return;
     case Variant::Type::String:
-        out.append(value.toString());
+        out.text(value.toString());
         return;
     case Variant::Type::AnsiString:
-        out.append(QCborTag(kTagCodePageText));
+        out.tag(kTagCodePageText);
         out.startArray(2);
-        out.append(qint64(value.codePage()));
-        out.append(value.ansiBytes());
-        out.endArray();
+        out.integer(value.codePage());
+        out.bytes(value.ansiBytes());
         return;
     case Variant::Type::Array:
         writeArray(out, value, depth);
@@ -86,7 +79,7 @@ void writeValue(QCborStreamWriter &out, const Variant &value, int depth)
 
 } // namespace
 
-void writeVariant(QCborStreamWriter &out, const Variant &value)
+void writeVariant(CborOutput &out, const Variant &value)
 {
     writeValue(out, value, 0);
 }
@@ -94,7 +87,7 @@ void writeVariant(QCborStreamWriter &out, const Variant &value)
 QByteArray encodeVariant(const Variant &value)
 {
     QByteArray bytes;
-    QCborStreamWriter out(&bytes);
+    CborOutput out(bytes);
     writeVariant(out, value);
     return bytes;
 }

@@ -5,11 +5,11 @@
 
 #include <QByteArray>
 
-class QCborStreamWriter;
-
 namespace ravlinc::wire {
 
-void writeVariant(QCborStreamWriter &out, const Variant &value);
+class CborOutput;
+
+void writeVariant(CborOutput &out, const Variant &value);
 QByteArray encodeVariant(const Variant &value);
 
 } // namespace ravlinc::wire
