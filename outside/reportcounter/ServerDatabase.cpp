@@ -35,6 +35,7 @@ ServerDatabase::ServerDatabase(const DatabaseAddress &spec) : m_spec(spec), m_co
 ServerDatabase::~ServerDatabase()
 {
     m_statements.clear();
+    m_nativeStatements.clear();
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();
@@ -86,6 +87,7 @@ QString ServerDatabase::connect()
             if (const QString problem = execSql(m_db, pragma); !problem.isEmpty())
                 return problem;
         }
+        m_sqlite = SqliteStatement::handleOf(m_db);
     }
     return {};
 }
@@ -168,8 +170,18 @@ QString ServerDatabase::runKept(const QString &sql, const QVariantList &values, 
     return execPrepared(**kept, values);
 }
 
+QString ServerDatabase::runNative(const QString &sql, const QVariantList &values, int *changed)
+{
+    auto found = m_nativeStatements.find(sql);
+    if (found == m_nativeStatements.end())
+        found = m_nativeStatements.insert(sql, std::make_shared<SqliteStatement>(m_sqlite, sql));
+    return found.value()->run(values, changed);
+}
+
 QString ServerDatabase::run(const QString &sql, const QVariantList &values, int *changed)
 {
+    if (m_sqlite)
+        return runNative(sql, values, changed);
     QSqlQuery *query = nullptr;
     const QString problem = runKept(sql, values, &query);
     if (changed)

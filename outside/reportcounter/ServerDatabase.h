@@ -5,6 +5,7 @@
 // own savepoint), which is how the service groups the commits of concurrent clients.
 
 #include "DatabaseAddress.h"
+#include "SqliteStatement.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -58,11 +59,16 @@ private:
     QString control(const QString &sql);
     // Runs the kept statement of this text, preparing it the first time.
     QString runKept(const QString &sql, const QVariantList &values, QSqlQuery **kept);
+    // The same through SQLite itself, for statements that return no rows.
+    QString runNative(const QString &sql, const QVariantList &values, int *changed);
 
     DatabaseAddress m_spec;
     QString m_connectionName;
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_statements;
+    // SQLite's handle under m_db; null for other databases.
+    sqlite3 *m_sqlite = nullptr;
+    QHash<QString, std::shared_ptr<SqliteStatement>> m_nativeStatements;
     bool m_inBatch = false;
 };
 
