@@ -23,13 +23,6 @@ namespace {
 const QString kPrintDateTextFailed = QStringLiteral("E;000030;");
 const QString kPrintDateValueFailed = QStringLiteral("E;000030");
 
-// Days since 1899-12-30, the time of day as the fraction.
-Variant now()
-{
-    static const QDateTime dayZero(QDate(1899, 12, 30), QTime(0, 0));
-    return Variant::dateTime(double(dayZero.msecsTo(QDateTime::currentDateTime())) / 86400000.0);
-}
-
 // The base window's header items 1..9, in order.
 using HeaderItem = std::function<Variant(TfrmBaseGene &)>;
 const HeaderItem kHeaderItems[] = {
@@ -39,7 +32,7 @@ const HeaderItem kHeaderItems[] = {
     [](TfrmBaseGene &w) { return Variant(w.CompanyID()); },
     [](TfrmBaseGene &w) { return Variant(w.UserID()); },
     [](TfrmBaseGene &w) { return Variant(w.DbName); },
-    [](TfrmBaseGene &) { return now(); },
+    [](TfrmBaseGene &) { return Variant::dateTime(QDateTime::currentDateTime()); },
     [](TfrmBaseGene &w) { return Variant(w.ServerClassName); },
     [](TfrmBaseGene &w) { return Variant(w.JobKind.toUpper()); },
 };

@@ -3,6 +3,7 @@
 // Value semantics; arrays are copied on write.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QVector>
 
@@ -43,6 +44,8 @@ public:
     static Variant null();
     // Days since 1899-12-30; the fraction is the time of day.
     static Variant dateTime(double days);
+    // A wall-clock moment as a date-time value: its date and time of day count, its zone does not.
+    static Variant dateTime(const QDateTime &moment);
     // A byte text in the given code page (936, 950, 437, 1252, ...).
     static Variant ansi(const QByteArray &bytes, int codePage);
     // One dimension of `count` empty items, from `low`.
@@ -69,6 +72,9 @@ public:
     double toDouble(double def = 0) const;
     bool toBool(bool def = false) const;
     double dateValue() const { return m_type == Type::DateTime ? m_double : toDouble(); }
+    // The wall-clock moment of dateValue(), in UTC so that no zone's daylight-saving gap moves it;
+    // invalid beyond the years 1..9999 or for a value that is not a number.
+    QDateTime moment() const;
     QByteArray ansiBytes() const { return m_bytes; }
     int codePage() const { return m_codePage; }
     std::shared_ptr<AutomationObject> object() const { return m_object; }

@@ -1,24 +1,19 @@
 #include "MomentText.h"
 
-#include <QDateTime>
+#include <ravlinc/Variant.h>
 
-#include <cmath>
+#include <QDateTime>
 
 namespace ravlinc::reportcounter {
 
 namespace {
 const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
-constexpr double kMsPerDay = 86400000.0;
 }
 
 QString momentText(double days)
 {
-    if (!std::isfinite(days) || std::abs(days) > 3e6)
-        return {};
-    // A moment of the window has no zone: counted as UTC it meets no daylight-saving gap and
-    // costs no look at the system's zone.
-    const QDateTime dayZero(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
-    return dayZero.addMSecs(qint64(std::llround(days * kMsPerDay))).toString(kFormat);
+    const QDateTime moment = Variant::dateTime(days).moment();
+    return moment.isValid() ? moment.toString(kFormat) : QString();
 }
 
 QString nowText()

@@ -30,6 +30,30 @@ Variant Variant::dateTime(double days)
     return v;
 }
 
+namespace {
+constexpr qint64 kMsPerDay = 86400000;
+const qint64 kDayZeroJulian = QDate(1899, 12, 30).toJulianDay();
+} // namespace
+
+Variant Variant::dateTime(const QDateTime &moment)
+{
+    const qint64 days = moment.date().toJulianDay() - kDayZeroJulian;
+    return dateTime(double(days * kMsPerDay + moment.time().msecsSinceStartOfDay()) / double(kMsPerDay));
+}
+
+QDateTime Variant::moment() const
+{
+    const double days = dateValue();
+    if (!std::isfinite(days) || std::abs(days) > 3e6)
+        return {};
+    const qint64 ms = std::llround(days * double(kMsPerDay));
+    const qint64 day = ms / kMsPerDay - (ms % kMsPerDay < 0 ? 1 : 0);  // rounded down
+    const QDate date = QDate::fromJulianDay(kDayZeroJulian + day);
+    if (date.year() < 1 || date.year() > 9999)
+        return {};
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(ms - day * kMsPerDay)), Qt::UTC);
+}
+
 Variant Variant::ansi(const QByteArray &bytes, int codePage)
 {
     Variant v;

@@ -18,8 +18,6 @@ const QString kCodePage = QStringLiteral("$codePage");
 const QString kBytes = QStringLiteral("$bytes");
 const QString kBounds = QStringLiteral("$bounds");
 const QString kItems = QStringLiteral("$items");
-const QDateTime kDayZero(QDate(1899, 12, 30), QTime(0, 0));
-constexpr double kMsPerDay = 86400000.0;
 constexpr double kLargestExactInteger = 9007199254740992.0;
 
 QJsonValue arrayToJson(const Variant &value)
@@ -36,9 +34,10 @@ QJsonValue arrayToJson(const Variant &value)
     return QJsonObject{{kBounds, boundList}, {kItems, items}};
 }
 
-QJsonValue dateToJson(double days)
+// The wall clock without a zone, as the value holds it.
+QJsonValue dateToJson(const Variant &value)
 {
-    return QJsonObject{{kDate, kDayZero.addMSecs(qint64(std::llround(days * kMsPerDay))).toString(Qt::ISODateWithMs)}};
+    return QJsonObject{{kDate, value.moment().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))}};
 }
 
 Variant arrayFromJson(const QJsonObject &object)
@@ -60,7 +59,7 @@ Variant objectFromJson(const QJsonObject &object)
         const QDateTime moment = QDateTime::fromString(object.value(kDate).toString(), Qt::ISODateWithMs);
         if (!moment.isValid())
             throw VariantError("\"$date\" is not an ISO date-time");
-        return Variant::dateTime(double(kDayZero.msecsTo(moment)) / kMsPerDay);
+        return Variant::dateTime(moment);
     }
     if (object.contains(kCodePage))
         return Variant::ansi(QByteArray::fromHex(object.value(kBytes).toString().toLatin1()),
@@ -93,7 +92,7 @@ QJsonValue variantToJson(const Variant &value)
     case Variant::Type::Bool:
         return value.toBool();
     case Variant::Type::DateTime:
-        return dateToJson(value.dateValue());
+        return dateToJson(value);
     case Variant::Type::String:
         return value.toString();
     case Variant::Type::AnsiString:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace ravlinc;
 
 TEST(Variant, ReadsWithDefaults)
@@ -83,4 +85,34 @@ TEST(Variant, EqualityComparesContent)
     EXPECT_NE(Variant(1), Variant("1"));
     EXPECT_EQ(Variant::ansi("ab", 936), Variant::ansi("ab", 936));
     EXPECT_NE(Variant::ansi("ab", 936), Variant::ansi("ab", 950));
+}
+
+TEST(Variant, DateTimesAreWallClockMomentsCountedFromDayZero)
+{
+    struct Case {
+        double days;
+        QString moment;  // empty: no moment
+    };
+    const Case cases[] = {
+        {0, "1899-12-30 00:00:00.000"},
+        {45000.5, "2023-03-15 12:00:00.000"},
+        {45000.25 + 1.0 / 86400000, "2023-03-15 06:00:00.001"},
+        {-1.25, "1899-12-28 18:00:00.000"},  // a straight count, also before day zero
+        {2958465.999, "9999-12-31 23:58:33.600"},
+        {2958466, ""},
+        {-700000, ""},
+        {std::nan(""), ""},
+    };
+    for (const Case &c : cases) {
+        const QDateTime moment = Variant::dateTime(c.days).moment();
+        EXPECT_EQ(moment.isValid() ? moment.toString("yyyy-MM-dd HH:mm:ss.zzz") : QString(), c.moment) << c.days;
+        if (moment.isValid()) {
+            EXPECT_NEAR(Variant::dateTime(moment).dateValue(), c.days, 1e-9) << c.days;
+        }
+    }
+    // The zone of a moment does not count, only what its clock shows.
+    const QDateTime local(QDate(2024, 7, 1), QTime(9, 30));
+    EXPECT_DOUBLE_EQ(Variant::dateTime(local).dateValue(), Variant::dateTime(local.toUTC()).dateValue() +
+                                                               double(local.offsetFromUtc()) / 86400);
+    EXPECT_EQ(Variant("45000").moment().date(), QDate(2023, 3, 15));
 }
