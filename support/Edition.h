@@ -58,7 +58,7 @@ struct Edition {
     bool dataSetTextHooks = true;  // the window converts its data sets' labels and texts
     QString localeDateSeparatorCodePage = QStringLiteral("950");  // the system code page on which creation takes the locale's date separator
     bool standAloneHostConnects = false;  // a window started on its own calls Connect on the host it creates
-    QString requiredDatabaseVersion;      // the company database version the window needs; empty: not checked
+    QString requiredDatabaseVersion = QString();  // the company database version the window needs; empty: not checked
     bool closeDisconnectsServer = false;  // closing the window first closes its application-server connection
     bool settingsFromVarManager = false;  // company settings come from Com_VarManager, not the counter service
     bool counterAndPhrasesByFlags = false;  // the counter (1) and phrase (8) services only when ServiceFlags ask
