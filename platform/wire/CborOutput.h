@@ -8,6 +8,10 @@
 
 namespace ravlinc::wire {
 
+// Room reserved before writing a message or a value: a job record fits, so the array grows
+// at most once or twice for the larger ones.
+inline constexpr qsizetype kTypicalEncodedBytes = 512;
+
 class CborOutput {
 public:
     explicit CborOutput(QByteArray &bytes) : m_bytes(bytes) {}

@@ -183,6 +183,7 @@ QString opName(Message::Op op)
 QByteArray encodeMessage(const Message &message)
 {
     QByteArray bytes;
+    bytes.reserve(kTypicalEncodedBytes);
     CborOutput out(bytes);
     out.startMap(1 + (hasId(message.op) ? 1 : 0) + bodyKeyCount(message.op));
     writeText(out, QLatin1StringView("op"), opName(message.op));

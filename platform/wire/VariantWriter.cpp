@@ -87,6 +87,7 @@ void writeVariant(CborOutput &out, const Variant &value)
 QByteArray encodeVariant(const Variant &value)
 {
     QByteArray bytes;
+    bytes.reserve(kTypicalEncodedBytes);
     CborOutput out(bytes);
     writeVariant(out, value);
     return bytes;
