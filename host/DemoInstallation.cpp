@@ -98,6 +98,8 @@ bool DemoInstallation::writeRegistry(QString *error) const
                        "[HKEY_CLASSES_ROOT\\ReportCounterS.dmReportCounter\\InprocServer32]\n"
                        "@=\"%3\"\n\n"
                        "[HKEY_CLASSES_ROOT\\VantorWorkCenter.Manager\\InprocServer32]\n"
+                       "@=\"%4\"\n\n"
+                       "[HKEY_CLASSES_ROOT\\InputDayC.Class1\\InprocServer32]\n"
                        "@=\"%4\"\n")
             .arg(regText(m_home + QStringLiteral("/client")), regText(m_home + QStringLiteral("/server")),
                  regText(lib + QStringLiteral("ReportCounterS.so")), regText(lib + QStringLiteral("VantorWorkCenter.so")));

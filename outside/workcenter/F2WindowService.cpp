@@ -1,6 +1,6 @@
 #include "F2WindowService.h"
 
-#include "DatePickerDialog.h"
+#include "InputDayService.h"
 #include "LookupDialog.h"
 #include "ParameterArray.h"
 #include "PhrasePickerDialog.h"
@@ -20,7 +20,6 @@ constexpr int kLookupRowCap = 5000;
 enum LookupItem { kTable = 0, kQuery = 1, kKeys = 2, kListWanted = 3, kFilter = 4, kAccessList = 14 };
 
 const LocalText kLookupTitle = {"开窗查询 - %1", "開窗查詢 - %1", "Lookup - %1"};
-const LocalText kDateTitle = {"日期快手", "日期快手", "Pick a date"};
 const LocalText kPhraseTitle = {"常用语", "常用語", "Phrases"};
 
 const char *const kPhraseSql = "SELECT PH003 FROM XQTPH WHERE PH001 = ? OR PH001 = '*' "
@@ -32,21 +31,14 @@ QWidget *ownerWindow()
     return QApplication::activeWindow();
 }
 
-// Three arguments, or one array holding them.
-VariantList inputDayArguments(const VariantList &args)
-{
-    if (args.size() == 1 && args.first().isArray())
-        return {parameterItem(args.first(), 0), parameterItem(args.first(), 1), parameterItem(args.first(), 2)};
-    return args;
-}
-
 } // namespace
 
 F2WindowService::F2WindowService(std::shared_ptr<HostContext> context)
     : DispatchTable(QStringLiteral("VantorWorkCenter.Com_F2Window")), m_context(std::move(context))
 {
     method(QStringLiteral("F2GetData"), [this](VariantList &args) { return lookup(args.value(0)); });
-    method(QStringLiteral("ShowInputDay"), [this](VariantList &args) { return inputDay(args); });
+    method(QStringLiteral("ShowInputDay"),
+           [this](VariantList &args) { return InputDayService(m_context->language()).inputDay(args); });
     method(QStringLiteral("GetPhrase"), [this](VariantList &args) { return phrase(textOf(args.value(0))); });
 }
 
@@ -69,17 +61,6 @@ Variant F2WindowService::lookup(const Variant &request) const
         return {};
     const Rows chosen = dialog.chosenRows();
     return chosen.isEmpty() ? Variant() : rowsValue(chosen);
-}
-
-Variant F2WindowService::inputDay(const VariantList &args) const
-{
-    const VariantList values = inputDayArguments(args);
-    const bool rocYears = values.value(0).toBool();
-    DatePickerDialog dialog(kDateTitle.in(m_context->language()), rocYears,
-                            DatePickerDialog::dateFromText(textOf(values.value(1))), ownerWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.chosenDate().toString(QStringLiteral("yyyyMMdd"));
 }
 
 Variant F2WindowService::phrase(const QString &userId) const

@@ -17,8 +17,6 @@ public:
     // The 19-item lookup array: 0 table, 1 query number, 2 key values, 3 list wanted,
     // 4 filter text, 14 the data-access list; the other items do not change the answer.
     Variant lookup(const Variant &request) const;
-    // (ROC flag, start date, database name), as three arguments or one array of three.
-    Variant inputDay(const VariantList &args) const;
     // (user ID, database name, window handle).
     Variant phrase(const QString &userId) const;
 

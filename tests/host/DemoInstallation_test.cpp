@@ -48,8 +48,11 @@ TEST_F(DemoInstallationTest, FirstUseCreatesRegistryAndProfiles)
     EXPECT_TRUE(registry.warnings().isEmpty()) << registry.warnings().join('\n').toStdString();
     EXPECT_EQ(registry.text(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\XQT\\Quorvel"), QStringLiteral("ClientPath")),
               home() + QStringLiteral("/client"));
-    EXPECT_EQ(registry.text(QStringLiteral("HKEY_CLASSES_ROOT\\VantorWorkCenter.Manager\\InprocServer32"), QString()),
-              build() + QStringLiteral("/lib/VantorWorkCenter.so"));
+    for (const char *hostClass : {"VantorWorkCenter.Manager", "InputDayC.Class1"})
+        EXPECT_EQ(registry.text(QStringLiteral("HKEY_CLASSES_ROOT\\%1\\InprocServer32").arg(QLatin1String(hostClass)),
+                                QString()),
+                  build() + QStringLiteral("/lib/VantorWorkCenter.so"))
+            << hostClass;
     EXPECT_EQ(registry.text(QStringLiteral("HKEY_CLASSES_ROOT\\ReportCounterS.dmReportCounter\\InprocServer32"), QString()),
               build() + QStringLiteral("/lib/ReportCounterS.so"));
     EXPECT_TRUE(contents(home() + QStringLiteral("/client/QuorvelC.ini")).contains("ComputerName=127.0.0.1"));

@@ -1,3 +1,4 @@
+#include "ModalDriver.h"
 #include "WorkCenterFixture.h"
 
 #include "outside/workcenter/HelpPages.h"
@@ -7,6 +8,7 @@
 #include "platform/system/Library.h"
 
 #include <QFileInfo>
+#include <QTest>
 
 namespace ravlinc::workcenter::test {
 namespace {
@@ -82,15 +84,39 @@ TEST(WorkCenterModule, TheModuleFileMakesTheHostObjectByClassName)
     qunsetenv("RAVLINC_COMPANY_DATABASE");
 }
 
+// The traditional build's date picker is a class of the module too.
+TEST(WorkCenterModule, TheModuleFileMakesTheDatePickerWhoseAnswerIsThePickedDay)
+{
+    Library module;
+    ASSERT_TRUE(module.load(QStringLiteral("VantorWorkCenter.dll"), {QStringLiteral(RAVLINC_LIB_DIR)}))
+        << module.errorString().toStdString();
+    auto create = module.resolveAs<CreateObjectFn>(kCreateObjectExport);
+    ASSERT_TRUE(create);
+    std::unique_ptr<AutomationObject> picker(create("inputdayc.class1"));
+    ASSERT_TRUE(picker);
+    whenModalShown([](QWidget *) {
+        QWidget *view = QApplication::focusWidget();
+        QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Return);
+    });
+    EXPECT_EQ(picker->call(QStringLiteral("ShowInputDay"), {Variant::list({false, "20261230", "DEMO"})}).toString(),
+              QStringLiteral("20261231"));
+}
+
 TEST(WorkCenterModule, TheFactoryRegistersTheClassInProcess)
 {
     QTemporaryDir dir;
     qputenv("RAVLINC_COMPANY_DATABASE", dir.filePath(QStringLiteral("company.db")).toUtf8());
     registerWorkCenterFactory();
     const AutomationPtr host = CreateOleObject(QStringLiteral("VantorWorkCenter.Manager"));
+    const AutomationPtr picker = CreateOleObject(QStringLiteral("InputDayC.Class1"));
     ClassRegistry::unregisterFactory(QStringLiteral("VantorWorkCenter.Manager"));
+    ClassRegistry::unregisterFactory(QStringLiteral("InputDayC.Class1"));
     ASSERT_TRUE(host);
     EXPECT_TRUE(host->get(QStringLiteral("Com_Validator")).object());
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(std::dynamic_pointer_cast<DispatchTable>(picker)->has(QStringLiteral("ShowInputDay"),
+                                                                      AutomationObject::Kind::Method));
     qunsetenv("RAVLINC_COMPANY_DATABASE");
 }
 

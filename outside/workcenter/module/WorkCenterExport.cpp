@@ -1,14 +1,12 @@
-// The module file of "VantorWorkCenter.Manager", named by the registry key
-// HKEY_CLASSES_ROOT\VantorWorkCenter.Manager\InprocServer32.
-#include "outside/workcenter/WorkCenterManager.h"
+// The module file of "VantorWorkCenter.Manager" and "InputDayC.Class1", named by the registry
+// keys HKEY_CLASSES_ROOT\<class>\InprocServer32.
+#include "outside/workcenter/WorkCenterFactory.h"
 
-#include "platform/system/ClassRegistry.h"
+#include <QString>
 
 using namespace ravlinc;
 
 extern "C" Q_DECL_EXPORT AutomationObject *RavlincCreateObject(const char *classNameUtf8)
 {
-    if (QString::fromUtf8(classNameUtf8).compare(QLatin1String(workcenter::kManagerClassName), Qt::CaseInsensitive) != 0)
-        return nullptr;
-    return new workcenter::WorkCenterManager(workcenter::HostSettings::fromEnvironment());
+    return workcenter::newWorkCenterObject(QString::fromUtf8(classNameUtf8));
 }
