@@ -24,10 +24,12 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -57,8 +59,10 @@ const QVector<StandIn> &standIns()
         standIn<QLineEdit>("QLineEdit"),     standIn<QPushButton>("QPushButton"),
         standIn<QToolButton>("QToolButton"), standIn<QCheckBox>("QCheckBox"),
         standIn<QLabel>("QLabel"),           standIn<QGroupBox>("QGroupBox"),
+        standIn<QTreeView>("QTreeView"),     standIn<QListView>("QListView"),
         standIn<QListView>("QAbstractItemView"), standIn<QSplitter>("QSplitter"),
-        standIn<QToolBar>("QToolBar"),       standIn<QWidget>("QWidget"),
+        standIn<QToolBar>("QToolBar"),       standIn<QStackedWidget>("QStackedWidget"),
+        standIn<QWidget>("QWidget"),
     };
     return table;
 }
@@ -90,15 +94,30 @@ const StandIn *standInFor(const QWidget *widget)
     return nullptr;
 }
 
+// A stand-in of these classes makes no widgets of its own: whatever sits in the real one was
+// made by the window (a list view's pages, say) and is built alike, named or not.
+bool isContainer(const StandIn *standIn)
+{
+    const QByteArray qtClass(standIn->qtClass);
+    return qtClass == "QWidget" || qtClass == "QStackedWidget";
+}
+
+bool counts(const QWidget *widget, int parent, const QVector<WidgetShape> &shapes)
+{
+    const QString name = widget->objectName();
+    if (name.startsWith(QLatin1String("qt_")))
+        return false;
+    return !name.isEmpty() || parent < 0 || isContainer(shapes.at(parent).standIn);
+}
+
 void collectShapes(const QObject *object, int parent, QVector<WidgetShape> &shapes)
 {
     for (const QObject *child : object->children()) {
         const auto *widget = qobject_cast<const QWidget *>(child);
         if (!widget || widget->isWindow())
             continue;
-        const bool named = !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
         int index = parent;
-        if (named) {
+        if (counts(widget, parent, shapes)) {
             shapes.append({standInFor(widget), parent, widget->geometry(), textOf(widget)});
             index = int(shapes.size()) - 1;
         }
@@ -129,6 +148,8 @@ qint64 showPlainDialog(const QVector<WidgetShape> &shapes, const QString &captio
         QWidget *parent = shape.parent < 0 ? dialog.get() : made.at(shape.parent);
         if (auto *pages = qobject_cast<QTabWidget *>(parent))
             pages->addTab(widget, shape.text);
+        else if (auto *stack = qobject_cast<QStackedWidget *>(parent))
+            stack->addWidget(widget);
         else
             widget->setParent(parent);
         widget->setGeometry(shape.geometry);
