@@ -3,7 +3,6 @@
 
 #include "framework/BaseGene.h"
 
-#include "controls/DBLabel.h"
 #include "controls/ExtPageControl.h"
 #include "controls/F2Button.h"
 #include "controls/MirelMaskEdit.h"
@@ -15,6 +14,7 @@
 #include "platform/system/SystemFacts.h"
 #include "platform/wire/VariantJson.h"
 #include "platform/widgets/ComponentClasses.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/MaskEdit.h"
 #include "platform/widgets/PlatformSettings.h"
 #include "platform/widgets/PropertyAccess.h"
@@ -32,6 +32,7 @@ static void registerBaseGeneResources()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(BaseGene);
+        Q_INIT_RESOURCE(BaseGene72);
         ravlinc::ComponentClasses::add<ravlinc::SocketConnectionComponent>();
         ravlinc::ComponentClasses::add<ravlinc::ObjectBrokerComponent>();
         ravlinc::ComponentClasses::add<ravlinc::ClientDataSetComponent>();
@@ -137,6 +138,11 @@ TfrmBaseGene::TfrmBaseGene(TComponent *owner) : HostedWindow(owner)
         auto *widget = qobject_cast<QWidget *>(message.control.data());
         F2Pressed(VK_F2, widget ? TControl::of(widget) : nullptr);
     });
+    if (edition().f3Lookups)
+        setMessageHandler(WM_LOOKUP_REQUEST2, [this](WindowMessage &message) {
+            auto *widget = qobject_cast<QWidget *>(message.control.data());
+            F3Pressed(VK_F3, widget ? TControl::of(widget) : nullptr);
+        });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         TControl *control = now ? TControl::of(now) : nullptr;
         if (control && control->ParentForm() == this)
@@ -171,6 +177,16 @@ void TfrmBaseGene::FormCreate(QObject *sender)
     for (TComponent *component : components())
         if (auto *button = dynamic_cast<TF2Button *>(component))
             button->SetFlat(true);
+    // Without a module path from the controller the window decides on its own whether it was
+    // started by a program, once its creation is complete.
+    if (!edition().openSetsModuleName)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!IsLibraryMode())
+                    openStandAlone();
+            },
+            Qt::QueuedConnection);
 }
 
 void TfrmBaseGene::FormShow(QObject *sender)
@@ -187,6 +203,8 @@ void TfrmBaseGene::FormShow(QObject *sender)
 
 void TfrmBaseGene::FormClose(QObject *, EventArgs &args)
 {
+    if (edition().closeDisconnectsServer)
+        disconnectQuietly(MainMidas());
     args.action = caFree;
 }
 
@@ -226,7 +244,7 @@ void TfrmBaseGene::ArrangeControls()
 {
     auto *page = component<TTabSheet>(u"tsOption2");
     TMaskEdit *edit = edPrintDate();
-    auto *label = component<TDBLabel>(u"lblToday");
+    auto *label = component<TLabel>(u"lblToday");
     auto *button = component<TF2Button>(u"btnPrintDate");
     if (!page || !edit)
         return;

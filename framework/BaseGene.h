@@ -11,6 +11,7 @@
 #include "framework/ControlPointer.h"
 #include "framework/DateDisplay.h"
 #include "framework/DisplacedHandlers.h"
+#include "framework/LastCalls.h"
 #include "framework/MessageLog.h"
 #include "platform/widgets/MessageDialog.h"
 #include "plugin/HostServices.h"
@@ -88,6 +89,7 @@ public:
 
     // Handlers dispatched by index rather than by slot.
     virtual void F2Pressed(int key, TControl *control);
+    virtual void F3Pressed(int key, TControl *control);
     virtual void ConnectHostServices();
     virtual void ConnectLookupService();
 
@@ -99,6 +101,9 @@ public:
     QString GetDateSeparator();
     void ShowHelp();
     bool IsLibraryMode() const;
+    // The module file: the path the controller gave, or else, in an edition whose controller gives
+    // none, the file this library was loaded from.
+    QString ModuleFile() const;
     void SetWindowTitle(const QString &name);
 
     // Messages.
@@ -210,6 +215,8 @@ public:
     bool IsLocalServer = false;
     QString RequiredFields;
     QStringList DynamicDateRules;
+    QString DatabaseVersion;  // the company database's version, read when the edition needs one
+    LastCalls RecentCalls;    // the last lookup-window, validation and message calls
 
     QJsonValue jobRecordJson() const;
     QString messageCodes() const { return Messages.codes(); }
@@ -232,6 +239,10 @@ protected:
 private:
     // open and environment
     QString derivedProgramCode() const;
+    void openStandAlone();
+    void adoptHost(const Variant &host);
+    QString readDatabaseVersion();
+    bool databaseVersionSuffices() const;
     void resetForOpen();
     bool programMatchesWindow() const;
     bool connectToServer();

@@ -16,7 +16,9 @@ namespace ravlinc {
 namespace {
 
 constexpr int kNoFlags = 0;
+constexpr int kWantsCounterService = 1;
 constexpr int kWantsLookupService = 4;
+constexpr int kWantsPhraseService = 8;
 constexpr int kBaseHeaderSize = 9;
 constexpr int kDefaultDateType = 1;
 constexpr int kMaximumDateType = 5;
@@ -27,6 +29,34 @@ constexpr int kRecordWantLog = 4;
 constexpr int kRecordEnglishName = 7;
 
 const QString kEnglishCodePage = QStringLiteral("437");
+
+// The company database's version, and what an unreadable one counts as.
+const QString kVersionTable = QStringLiteral("DBVERSION");
+const QString kVersionQuery = QStringLiteral("01");
+constexpr int kVersionText = 0;
+const QString kUnknownDatabaseVersion = QStringLiteral("0.0.0");
+
+using Service = HostServices::Service;
+
+// The services that ServiceFlags ask for, and whether the edition obtains each by its flag.
+struct FlaggedService {
+    int flag;
+    Service service;
+    bool (*obtainedByFlag)();
+};
+
+const FlaggedService kFlaggedServices[] = {
+    {kWantsLookupService, Service::F2Window, [] { return true; }},
+    {kWantsLookupService, Service::InputDay, [] { return edition().pickerObjectsOfTheirOwn; }},
+    {kWantsCounterService, Service::Counter, [] { return edition().counterAndPhrasesByFlags; }},
+    {kWantsPhraseService, Service::Phrase, [] { return edition().counterAndPhrasesByFlags; }},
+};
+
+// The service that answers the company's settings.
+Service settingsService()
+{
+    return edition().settingsFromVarManager ? Service::VarManager : Service::Counter;
+}
 
 // Labels of the goods classifications when the company leaves them empty.
 struct ClassificationDefault {
@@ -68,28 +98,44 @@ void TfrmBaseGene::ConnectHostServices()
 {
     if (!IsLibraryMode())
         createOwnHost();
-    Services.connect(HostServices::Service::Counter);
+    Services.connect(settingsService());
     GetSystemOption(QString());
     SysTitle = GetSystemOption(QStringLiteral("XQT002"));
-    Services.connect(HostServices::Service::Validator);
+    Services.connect(Service::Validator);
 }
 
 // A window started on its own has no host: it makes the host object itself.
 void TfrmBaseGene::createOwnHost()
 {
+    Variant host;
     try {
-        HostServicesObject = Variant(CreateOleObject(QStringLiteral("VantorWorkCenter.Manager")));
+        host = Variant(CreateOleObject(QStringLiteral("VantorWorkCenter.Manager")));
     } catch (const std::exception &error) {
         RecordError(QString::fromUtf8(error.what()));
-        HostServicesObject = Variant();
     }
-    Services = HostServices(HostServicesObject);
+    adoptHost(host);
+    if (!edition().standAloneHostConnects)
+        return;
+    const HostServicesAnswer<bool> connected = Services.connectHost();
+    if (!connected && !connected.isUnassigned())
+        RecordError(connected.error());
+}
+
+// The window's copy of the host object; an edition that converts texts through the host hands
+// it to the converter as well.
+void TfrmBaseGene::adoptHost(const Variant &host)
+{
+    HostServicesObject = host;
+    Services = HostServices(host);
+    if (edition().hostTranslator && XqConverter())
+        XqConverter()->SetHostTranslator(Services.hasHost() ? host.object() : AutomationPtr());
 }
 
 void TfrmBaseGene::ConnectLookupService()
 {
-    if (ServiceFlags & kWantsLookupService)
-        Services.connect(HostServices::Service::F2Window);
+    for (const FlaggedService &entry : kFlaggedServices)
+        if ((ServiceFlags & entry.flag) && entry.obtainedByFlag())
+            Services.connect(entry.service);
 }
 
 void TfrmBaseGene::InitSettings()
@@ -100,6 +146,17 @@ void TfrmBaseGene::InitSettings()
     ServiceFlags = kNoFlags;
     SetProgram(derivedProgramCode());
     SetConditionCount(0);
+    if (!edition().requiredDatabaseVersion.isEmpty())
+        DatabaseVersion = readDatabaseVersion();
+}
+
+QString TfrmBaseGene::readDatabaseVersion()
+{
+    Variant row;
+    const QString version = LookupRecord(kVersionTable, kVersionQuery, true, row, Variant::list({FCompanyID}))
+                                ? ArrayItem::of(row, kVersionText).toString().trimmed()
+                                : QString();
+    return version.isEmpty() ? kUnknownDatabaseVersion : version;
 }
 
 void TfrmBaseGene::SetProgram(const QString &code)
@@ -156,7 +213,7 @@ QString TfrmBaseGene::GetSystemOption(const QString &name)
 // The company's settings, asked of the counter service once per opening.
 void TfrmBaseGene::loadSystemOptions()
 {
-    const HostServicesAnswer<HostServices::Settings> settings = Services.systemInfo(FCompanyID);
+    const HostServicesAnswer<HostServices::Settings> settings = Services.systemInfo(FCompanyID, settingsService());
     for (const HostServices::Setting &setting : settings.value())
         SystemOptionCache << setting.name + QLatin1Char('=') + setting.value.toString();
 }

@@ -14,6 +14,7 @@
 #include "platform/widgets/Memo.h"
 #include "platform/widgets/TabSheet.h"
 #include "platform/widgets/VirtualKeys.h"
+#include "support/Edition.h"
 
 namespace ravlinc {
 
@@ -38,11 +39,26 @@ void lookUp(TfrmBaseGene &window)
     window.F2Pressed(VK_F2, window.ActiveControl());
 }
 
-void showFileProperties(TfrmBaseGene &window)
+void lookUpSecond(TfrmBaseGene &window)
 {
-    TMessageDialog dialog(ModuleFileProperties::describe(window.ModulePath), mtInformation, {mbOK}, &window);
+    window.F3Pressed(VK_F3, window.ActiveControl());
+}
+
+void showInformation(TfrmBaseGene &window, const QString &text)
+{
+    TMessageDialog dialog(text, mtInformation, {mbOK}, &window);
     dialog.setCaption(window.Caption());
     dialog.exec();
+}
+
+void showFileProperties(TfrmBaseGene &window)
+{
+    showInformation(window, ModuleFileProperties::describe(window.ModuleFile()));
+}
+
+void showLastCalls(TfrmBaseGene &window)
+{
+    showInformation(window, window.RecentCalls.describe(window.DatabaseVersion));
 }
 
 void turnPage(TfrmBaseGene &window, bool forward)
@@ -64,23 +80,54 @@ void nextPage(TfrmBaseGene &window)
     turnPage(window, true);
 }
 
-// The window's keys: key, the shift state it needs exactly (or any), what it does. Each is
-// consumed.
+// Which editions have a key.
+bool always()
+{
+    return true;
+}
+
+bool tabAndPageKeysTurnPages()
+{
+    return !edition().arrowPageKeys;
+}
+
+bool arrowKeysTurnPages()
+{
+    return edition().arrowPageKeys;
+}
+
+bool hasSecondLookup()
+{
+    return edition().f3Lookups;
+}
+
+bool hasLastCalls()
+{
+    return edition().lastCallsInformation;
+}
+
+// The window's keys: key, the shift state it needs exactly (or any), the editions that have it,
+// what it does. Each is consumed.
 struct KeyAction {
     int key;
     int shift;
+    bool (*present)();
     void (*run)(TfrmBaseGene &window);
 };
 
 const KeyAction kKeyActions[] = {
-    {VK_ESCAPE, kAnyShift, closeWindow},
-    {VK_F1, kAnyShift, showHelp},
-    {VK_F2, kAnyShift, lookUp},
-    {'V', ssCtrl | ssAlt, showFileProperties},
-    {VK_TAB, ssCtrl | ssShift, previousPage},
-    {VK_PRIOR, ssCtrl, previousPage},
-    {VK_TAB, ssCtrl, nextPage},
-    {VK_NEXT, ssCtrl, nextPage},
+    {VK_ESCAPE, kAnyShift, always, closeWindow},
+    {VK_F1, kAnyShift, always, showHelp},
+    {VK_F2, kAnyShift, always, lookUp},
+    {VK_F3, kAnyShift, hasSecondLookup, lookUpSecond},
+    {'V', ssCtrl | ssAlt, always, showFileProperties},
+    {'I', ssCtrl | ssAlt, hasLastCalls, showLastCalls},
+    {VK_TAB, ssCtrl | ssShift, tabAndPageKeysTurnPages, previousPage},
+    {VK_PRIOR, ssCtrl, tabAndPageKeysTurnPages, previousPage},
+    {VK_TAB, ssCtrl, tabAndPageKeysTurnPages, nextPage},
+    {VK_NEXT, ssCtrl, tabAndPageKeysTurnPages, nextPage},
+    {VK_LEFT, ssCtrl, arrowKeysTurnPages, previousPage},
+    {VK_RIGHT, ssCtrl, arrowKeysTurnPages, nextPage},
 };
 
 // Enter in a grid moves one cell right, or to the next row's first cell, adding a row at the end.
@@ -113,7 +160,7 @@ TControl *pageEndCandidate(TControl *control)
 void TfrmBaseGene::FormKeyDown(QObject *, EventArgs &args)
 {
     for (const KeyAction &action : kKeyActions)
-        if (action.key == args.key && (action.shift == kAnyShift || action.shift == args.shift)) {
+        if (action.key == args.key && (action.shift == kAnyShift || action.shift == args.shift) && action.present()) {
             args.key = 0;
             action.run(*this);
             return;
@@ -158,6 +205,12 @@ void TfrmBaseGene::ShowHelp()
     const QString topic = HelpTopic::of(FProgramCode);
     if (!topic.isEmpty())
         Services.callHelp(HelpTopic::system(FProgramCode), topic);
+}
+
+void TfrmBaseGene::F3Pressed(int, TControl *control)
+{
+    if (control && control->CanFocus())
+        control->SetFocus();
 }
 
 void TfrmBaseGene::F2Pressed(int, TControl *control)

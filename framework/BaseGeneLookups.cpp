@@ -97,6 +97,7 @@ bool reportFailure(TfrmBaseGene &window, const HostServicesAnswer<T> &answer)
 bool TfrmBaseGene::LookupRecord(const QString &table, const QString &queryNumber, bool wholeRecord, Variant &row,
                                 const Variant &keys)
 {
+    RecentCalls.validation = LastCalls::pair(table, queryNumber);
     HostServices::RecordQuery query{table,       queryNumber,   DbName, toDatabase(*this, keys),
                                     wholeRecord, ProductNumber, LookupKeyList};
     const HostServicesAnswer<HostServices::Record> answer = Services.record(query);
@@ -126,6 +127,7 @@ bool TfrmBaseGene::CheckFieldValue(const QString &table, const QString &queryNum
 void TfrmBaseGene::OpenLookupWindow(const QString &table, const QString &queryNumber, Variant &result,
                                     bool listWanted, const QString &filter, const Variant &keys)
 {
+    RecentCalls.lookup = LastCalls::pair(table, queryNumber);
     result = Variant();
     if (!Services.has(Service::F2Window))
         return;

@@ -49,6 +49,7 @@ void postButtonRelease(TControl *control)
 
 QString TfrmBaseGene::GetMessageText(const QString &type, const QString &number)
 {
+    RecentCalls.message = LastCalls::pair(type, number);
     const HostServicesAnswer<QString> answer = Services.message(type, number);
     const QString messageTemplate = answer ? answer.value() : missingCatalogueText(type, number);
     TCodeConverter *converter = XqConverter();

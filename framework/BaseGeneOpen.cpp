@@ -4,9 +4,12 @@
 #include "framework/BaseGene.h"
 
 #include "framework/ArrayItem.h"
+#include "framework/VersionOrder.h"
 #include "platform/data/TSocketConnection.h"
 #include "platform/widgets/HostCallScope.h"
 #include "platform/widgets/MaskEdit.h"
+#include "plugin/ModulePath.h"
+#include "support/Edition.h"
 
 #include <QFileInfo>
 
@@ -52,22 +55,31 @@ QString moduleSuffix()
 void TfrmBaseGene::SetModuleName(const QString &path)
 {
     ModulePath = path;
-    if (!IsLibraryMode()) {
-        HostCallScope scope;
-        OpenWindow(standAloneParams());
-    }
+    if (!IsLibraryMode())
+        openStandAlone();
+}
+
+void TfrmBaseGene::openStandAlone()
+{
+    HostCallScope scope;
+    OpenWindow(standAloneParams());
+}
+
+QString TfrmBaseGene::ModuleFile() const
+{
+    return ModulePath.isEmpty() && !edition().openSetsModuleName ? ownModulePath() : ModulePath;
 }
 
 bool TfrmBaseGene::IsLibraryMode() const
 {
-    const QString fileName = QFileInfo(ModulePath).fileName();
+    const QString fileName = QFileInfo(ModuleFile()).fileName();
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     return dot >= 0 && fileName.mid(dot).compare(moduleSuffix(), Qt::CaseInsensitive) == 0;
 }
 
 QString TfrmBaseGene::derivedProgramCode() const
 {
-    const QFileInfo file(ModulePath);
+    const QFileInfo file(ModuleFile());
     const QString fileName = file.fileName();
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     const int extensionLength = dot >= 0 ? int(fileName.size()) - dot : 0;
@@ -78,8 +90,7 @@ QString TfrmBaseGene::derivedProgramCode() const
 
 void TfrmBaseGene::SetHostServices(const Variant &services)
 {
-    HostServicesObject = services;
-    Services = HostServices(services);
+    adoptHost(services);
 }
 
 bool TfrmBaseGene::OpenWindow(const Variant &param)
@@ -101,6 +112,11 @@ bool TfrmBaseGene::OpenWindow(const Variant &param)
         FCompanyID = param.at(kParamCompany).toString();
         DbName = param.at(kParamDatabase).toString();
         LoadEnvironment();
+        if (!databaseVersionSuffices()) {
+            ShowCodedText(QStringLiteral("E;000438;") + edition().requiredDatabaseVersion);
+            PostClose();
+            return false;
+        }
         if (!programMatchesWindow()) {
             ShowCodedText(QStringLiteral("E;000036"));
             PostClose();
@@ -133,6 +149,13 @@ void TfrmBaseGene::resetForOpen()
     LastHostData = Variant::null();
     HostValidate = true;
     AutoConfirm = false;
+}
+
+// An edition that needs a company database version refuses an older one.
+bool TfrmBaseGene::databaseVersionSuffices() const
+{
+    const QString &required = edition().requiredDatabaseVersion;
+    return required.isEmpty() || VersionOrder::compare(required, DatabaseVersion) <= 0;
 }
 
 // Characters 4 to 6 of the window's name are the first three of its program code.

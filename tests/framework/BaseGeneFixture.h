@@ -12,9 +12,11 @@
 #include "platform/system/ClassRegistry.h"
 #include "platform/widgets/HostCallScope.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,14 @@ protected:
     {
         HostCallScope scope;
         return window->OpenWindow(param);
+    }
+
+    // A real key event to the control that has the focus.
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QTest::keyClick(focus, Qt::Key(key), modifiers);
     }
 
     // Lets posted closes and frees run.

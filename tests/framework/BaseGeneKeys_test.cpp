@@ -40,13 +40,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_TRUE(focus);
-        QTest::keyClick(focus, Qt::Key(key), modifiers);
-    }
-
     void caretToLine(int line)
     {
         memo->SetFocus();
