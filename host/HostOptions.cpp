@@ -13,7 +13,8 @@ struct OptionSpec {
 };
 
 const OptionSpec kOptions[] = {
-    {"plugin", "PATH", "The plug-in module to load (default: the 9.0 edition of this build)."},
+    {"plugin", "PATH", "The plug-in module to load (default: the edition's module of this build)."},
+    {"edition", "E", "The edition whose module of this build is loaded: 9.0 (default), 7.0 or 7.2."},
     {"params", "USER,COMPANY,DB,HWND,EXTRA",
      "The parameter array handed to Open (default DS,DEMO,DEMO,0,); fewer fields give a shorter array."},
     {"script", "FILE", "A JSON list of steps to act on the active window."},
@@ -23,6 +24,8 @@ const OptionSpec kOptions[] = {
     {"demo", nullptr, "Run on the demo installation of this build, creating it when missing."},
     {"setup", nullptr, "Only set up the demo installation, print its folder and exit."},
 };
+
+const QStringList kEditions = {QStringLiteral("9.0"), QStringLiteral("7.0"), QStringLiteral("7.2")};
 
 QString help(const QCommandLineParser &parser)
 {
@@ -73,6 +76,12 @@ std::optional<HostOptions> HostOptions::parse(const QStringList &arguments, QStr
     }
     HostOptions options;
     options.plugin = parser.value(QStringLiteral("plugin"));
+    if (parser.isSet(QStringLiteral("edition")))
+        options.edition = parser.value(QStringLiteral("edition"));
+    if (!kEditions.contains(options.edition)) {
+        *message = QStringLiteral("unknown edition: %1 (9.0, 7.0 or 7.2)").arg(options.edition);
+        return std::nullopt;
+    }
     options.params = parser.isSet(QStringLiteral("params")) ? parser.value(QStringLiteral("params")).split(QLatin1Char(','))
                                                             : defaultParams();
     options.script = parser.value(QStringLiteral("script"));

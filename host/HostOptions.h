@@ -9,7 +9,8 @@
 namespace ravlinc::host {
 
 struct HostOptions {
-    QString plugin;       // empty: the 9.0 edition of this build
+    QString plugin;       // empty: the edition's module of this build
+    QString edition = QStringLiteral("9.0");  // 9.0, 7.0 or 7.2
     QStringList params;   // the fields of the parameter array, in order
     QString script;
     bool dump = false;

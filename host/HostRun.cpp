@@ -68,8 +68,9 @@ int HostRun::exec()
     }
     if (!prepareScript())
         return UsageError;
-    const QString plugin = m_options.plugin.isEmpty() ? buildDir() + QStringLiteral("/editions/9.0/RAVLINC.so")
-                                                      : m_options.plugin;
+    const QString plugin = m_options.plugin.isEmpty()
+                               ? buildDir() + QStringLiteral("/editions/%1/RAVLINC.so").arg(m_options.edition)
+                               : m_options.plugin;
     m_session = std::make_unique<PluginSession>(m_log);
     if (!m_session->load(plugin, &error)) {
         printError(error);

@@ -68,6 +68,8 @@ protected:
         }
         if (!params.isEmpty())
             arguments << QStringLiteral("--params") << params;
+        if (!edition.isEmpty())
+            arguments << QStringLiteral("--edition") << edition;
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -101,6 +103,8 @@ protected:
         const QJsonArray record = session.dump.value("properties").toObject().value("JobRecord").toArray();
         return record.at(1).toObject().value("$items").toArray();
     }
+
+    QString edition;  // the module of this build's edition; empty: the host's default
 
 private:
     static QJsonObject jsonFile(const QString &path)
@@ -289,6 +293,45 @@ TEST_F(AcceptanceWindow, ProfileLanguageChoosesTheTexts)
         const Session session = run(steps);
         EXPECT_EQ(session.exitCode, 0) << c.uiCodePage << ": " << session.err.toStdString();
     }
+}
+
+// The traditional-Chinese edition's module: its own resources, the company database's version
+// that the demo installation answers, its page keys and the information on its last calls.
+class AcceptanceWindow72 : public AcceptanceWindow {
+protected:
+    void SetUp() override { edition = QStringLiteral("7.2"); }
+};
+
+TEST_F(AcceptanceWindow72, OpensWithItsOwnResourceTurnsPagesWithCtrlArrowsAndConfirms)
+{
+    const Session session = run(R"({"check": "frmRavlin.cbo03", "property": "Text", "equals": "已確認"},
+                                   {"type": "S0001", "into": "sp01.edBegin"},
+                                   {"key": "Ctrl+Right"},
+                                   {"check": "pgOption", "property": "ActivePageIndex", "equals": 1},
+                                   {"key": "Ctrl+Left"},
+                                   {"check": "pgOption", "property": "ActivePageIndex", "equals": 0},
+                                   {"click": "btnOk"})");
+    ASSERT_EQ(session.exitCode, 0) << session.err.toStdString();
+    EXPECT_EQ(session.result.value("Open"), 0);
+    EXPECT_TRUE(session.messages().isEmpty()) << session.messages().join('\n').toStdString();
+    EXPECT_FALSE(session.err.contains(QLatin1String("TDBLabel"))) << session.err.toStdString();
+    const QJsonArray texts = conditionTexts(session);
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts.at(0), QJsonArray({"選擇加工廠商", "sp01"}));
+    EXPECT_EQ(texts.at(2), QJsonArray({"選擇確認狀態", "cbo03"}));
+    EXPECT_EQ(conditionValues(session).at(0), QJsonArray({kRange, "S0001", ""}));
+    EXPECT_EQ(conditionValues(session).at(2), QJsonArray({1, "已確認"}));
+}
+
+TEST_F(AcceptanceWindow72, CtrlAltIShowsTheDatabaseVersionAndTheLastCalls)
+{
+    const Session session = run(R"({"key": "Ctrl+Alt+I"})");
+    ASSERT_EQ(session.exitCode, 0) << session.err.toStdString();
+    const QStringList messages = session.messages();
+    ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    EXPECT_TRUE(messages.first().startsWith(QLatin1String("information:Last Common Group Message :\r\nDBVersion  : 7.2.0\r\n")))
+        << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains(QLatin1String("CheckValue : DBVERSION-01"))) << messages.first().toStdString();
 }
 
 } // namespace

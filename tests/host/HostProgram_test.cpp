@@ -106,6 +106,9 @@ TEST_F(HostProgram, UsageErrorsExitTwo)
     const HostResult badStep = run({QStringLiteral("--script"), writeScript(R"([{"focus": "edName"}, {"jump": 1}])")});
     EXPECT_EQ(badStep.exitCode, 2);
     EXPECT_TRUE(badStep.err.contains(QLatin1String("step 2"))) << badStep.err.toStdString();
+    const HostResult badEdition = run({QStringLiteral("--edition"), QStringLiteral("8.0")});
+    EXPECT_EQ(badEdition.exitCode, 2);
+    EXPECT_TRUE(badEdition.err.contains(QLatin1String("8.0"))) << badEdition.err.toStdString();
     const HostResult help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QLatin1String("--script")));
