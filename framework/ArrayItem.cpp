@@ -17,6 +17,14 @@ Variant ArrayItem::of(const Variant &array, int index)
     return exists(array, index) ? array.at(index) : Variant();
 }
 
+bool ArrayItem::store(Variant &array, int index, const Variant &value)
+{
+    if (!exists(array, index))
+        return false;
+    array.item(index) = value;
+    return true;
+}
+
 int ArrayItem::highBound(const Variant &array)
 {
     return isOneDimensional(array) ? array.high() : -1;

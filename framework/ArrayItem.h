@@ -12,6 +12,8 @@ public:
     static bool exists(const Variant &array, int index);
     // The item, or an empty value.
     static Variant of(const Variant &array, int index);
+    // Writes the item; false, and nothing written, when it does not exist.
+    static bool store(Variant &array, int index, const Variant &value);
     // The high bound, or -1 for anything that is no one-dimensional array.
     static int highBound(const Variant &array);
 };

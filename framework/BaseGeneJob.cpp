@@ -4,6 +4,7 @@
 #include "framework/BaseGene.h"
 
 #include "controls/SelectPanel.h"
+#include "framework/ArrayItem.h"
 #include "framework/ConditionValue.h"
 #include "framework/JobArrayCheck.h"
 #include "framework/BaseGeneTexts.h"
@@ -42,15 +43,6 @@ struct JobPart {
     bool (TfrmBaseGene::*fill)(Variant &, int);
     BaseGeneText label;
 };
-
-// Stores an item of a collected array; false when the index lies outside it.
-bool store(Variant &items, int index, const Variant &value)
-{
-    if (!items.isArray() || items.dimensions() != 1 || index < items.low() || index > items.high())
-        return false;
-    items.item(index) = value;
-    return true;
-}
 
 } // namespace
 
@@ -98,7 +90,7 @@ bool TfrmBaseGene::FillJobHeader(Variant &header, int count)
     const int last = std::min<int>(count, int(std::size(kHeaderItems)));
     bool stored = true;
     for (int index = 1; index <= last; ++index)
-        stored = store(header, index, kHeaderItems[index - 1](*this)) && stored;
+        stored = ArrayItem::store(header, index, kHeaderItems[index - 1](*this)) && stored;
     return stored;
 }
 
@@ -108,7 +100,7 @@ bool TfrmBaseGene::FillConditionTexts(Variant &texts, int offset)
     auto *label = dynamic_cast<TControl *>(FindComponent(u"lblToday"));
     auto *printDate = dynamic_cast<TControl *>(FindComponent(u"edPrintDate"));
     const bool stored = label && printDate
-        && store(texts, offset + BaseConditionCount,
+        && ArrayItem::store(texts, offset + BaseConditionCount,
                  Variant::list({GetStrPropByName(label, QStringLiteral("Caption")), printDate->Name()}));
     if (!stored) {
         ShowCodedText(kPrintDateTextFailed + GetMessageText(QStringLiteral("I"), QStringLiteral("000011")));
@@ -123,7 +115,7 @@ bool TfrmBaseGene::FillConditionValues(Variant &values, int offset)
     auto *printDate = dynamic_cast<TControl *>(FindComponent(u"edPrintDate"));
     // Only a whole date that exists is a print date: one typed partly counts as none.
     const QString ymd = printDate ? DisplayDateToYMD(GetStrPropByName(printDate, QStringLiteral("Text"))) : QString();
-    if (!printDate || !store(values, offset + BaseConditionCount, IsValidYMD(ymd) ? ymd : QString())) {
+    if (!printDate || !ArrayItem::store(values, offset + BaseConditionCount, IsValidYMD(ymd) ? ymd : QString())) {
         ShowCodedText(kPrintDateValueFailed);
         return false;
     }
@@ -133,13 +125,13 @@ bool TfrmBaseGene::FillConditionValues(Variant &values, int offset)
 
 void TfrmBaseGene::RangeValue(const QString &begin, const QString &end, int index, Variant &values)
 {
-    store(values, index, ConditionValue::dateRange(CurrentDateDisplay(), begin, end));
+    ArrayItem::store(values, index, ConditionValue::dateRange(CurrentDateDisplay(), begin, end));
 }
 
 void TfrmBaseGene::PanelValue(TSelectPanel *panel, Variant &values, int index)
 {
     if (panel)
-        store(values, index, ConditionValue::ofPanel(panel->value()));
+        ArrayItem::store(values, index, ConditionValue::ofPanel(panel->value()));
 }
 
 } // namespace ravlinc
