@@ -1,6 +1,6 @@
 #include "CallLog.h"
 
-#include <QDateTime>
+#include "outside/reportcounter/MomentText.h"
 
 #include <cstdio>
 #include <vector>
@@ -21,7 +21,7 @@ std::vector<CallLine> g_queuedLines;
 
 QString momentNow()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz "));
+    return reportcounter::nowText() + QLatin1Char(' ');
 }
 
 QString callText(const CallLine &line)

@@ -4,21 +4,70 @@
 
 #include <QDateTime>
 
+#include <ctime>
+
 namespace ravlinc::reportcounter {
 
 namespace {
-const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+
+struct Fields {
+    int year, month, day, hour, minute, second, millisecond;
+};
+
+void putDigits(QChar *&out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        out[i] = QLatin1Char(char('0' + value % 10));
+    out += width;
 }
+
+void putSeparator(QChar *&out, char separator)
+{
+    *out++ = QLatin1Char(separator);
+}
+
+// Written digit by digit: the server writes several per job, and Qt's date formatting parses
+// its format text and looks at the system's zone each time.
+QString format(const Fields &f)
+{
+    QString text(23, Qt::Uninitialized);
+    QChar *out = text.data();
+    putDigits(out, f.year, 4);
+    putSeparator(out, '-');
+    putDigits(out, f.month, 2);
+    putSeparator(out, '-');
+    putDigits(out, f.day, 2);
+    putSeparator(out, ' ');
+    putDigits(out, f.hour, 2);
+    putSeparator(out, ':');
+    putDigits(out, f.minute, 2);
+    putSeparator(out, ':');
+    putDigits(out, f.second, 2);
+    putSeparator(out, '.');
+    putDigits(out, f.millisecond, 3);
+    return text;
+}
+
+} // namespace
 
 QString momentText(double days)
 {
     const QDateTime moment = Variant::dateTime(days).moment();
-    return moment.isValid() ? moment.toString(kFormat) : QString();
+    if (!moment.isValid())
+        return {};
+    const QDate d = moment.date();
+    const QTime t = moment.time();
+    return format({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()});
 }
 
 QString nowText()
 {
-    return QDateTime::currentDateTime().toString(kFormat);
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const std::time_t seconds = std::time_t(ms / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return format({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                   local.tm_sec, int(ms % 1000)});
 }
 
 } // namespace ravlinc::reportcounter
