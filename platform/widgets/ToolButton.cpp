@@ -32,7 +32,6 @@ TToolButton::TToolButton(TComponent *owner) : TControl(owner)
 {
     initControl(false);
     connect(this, &QToolButton::clicked, this, [this] { Click(); });
-    setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 TToolBar *TToolButton::bar() const
@@ -56,8 +55,9 @@ void TToolButton::SetStyle(int style)
 {
     m_style = style;
     setCheckable(style == tbsCheck);
-    // Only a drop-down button has the arrow (a button with a menu).
+    // Only a drop-down button has the arrow and a menu: the popup mode alone draws an arrow.
     setMenu(style == tbsDropDown ? arrowMenu() : nullptr);
+    setPopupMode(style == tbsDropDown ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
     if (TToolBar *toolBar = bar())
         toolBar->arrange();
 }

@@ -119,6 +119,7 @@ TEST_F(ToolBarTest, ADropDownButtonIsWiderByItsArrowAndOpensItsMenu)
 {
     TToolButton *view = buttons[1];
     EXPECT_FALSE(view->menu()) << "a plain button has no menu";
+    EXPECT_NE(view->popupMode(), QToolButton::MenuButtonPopup) << "a plain button shows an arrow";
     view->SetStyle(tbsDropDown);
     auto *menu = new TPopupMenu(form);
     for (const char *caption : {"Large", "Small"}) {
@@ -137,6 +138,7 @@ TEST_F(ToolBarTest, ADropDownButtonIsWiderByItsArrowAndOpensItsMenu)
     EXPECT_EQ(view->menu()->actions()[1]->text(), QStringLiteral("Small"));
     view->SetStyle(tbsButton);
     EXPECT_FALSE(view->menu());
+    EXPECT_NE(view->popupMode(), QToolButton::MenuButtonPopup);
     EXPECT_EQ(view->width(), 25);
 }
 
