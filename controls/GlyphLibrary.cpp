@@ -3,6 +3,8 @@
 #include "outside/glyfra/Glyfra.h"
 #include "platform/system/Library.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace ravlinc {
@@ -38,6 +40,19 @@ int GlyphLibrary::maxId()
 }
 
 QImage GlyphLibrary::picture(int number)
+{
+    // Rendering a picture costs far more than building the button that shows it, and a window
+    // asks for the same few pictures on every opening: each is read from the library once.
+    static QHash<int, QImage> read;
+    if (const auto found = read.constFind(number); found != read.constEnd())
+        return *found;
+    const QImage picture = load(number);
+    if (!picture.isNull())
+        read.insert(number, picture);
+    return picture;
+}
+
+QImage GlyphLibrary::load(int number)
 {
     if (!glyfra().usable())
         return {};

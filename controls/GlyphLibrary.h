@@ -1,5 +1,6 @@
 #pragma once
-// The glyph library Glyfra, loaded on first use from beside the program (or its ../lib).
+// The glyph library Glyfra, loaded on first use from beside the program (or its ../lib). The
+// pictures are the library's own and never change while it is loaded: each is read once.
 
 #include <QImage>
 
@@ -11,6 +12,9 @@ public:
     static int maxId();
     // Picture `number` as a strip of square glyphs; null when the library gives none.
     static QImage picture(int number);
+
+private:
+    static QImage load(int number);
 };
 
 } // namespace ravlinc

@@ -26,6 +26,16 @@ TEST_F(GSpeedButtonTest, ALibraryPictureReplacesTheCaption)
     EXPECT_EQ(button->NumGlyphs(), picture.width() / picture.height());
 }
 
+TEST_F(GSpeedButtonTest, APictureAskedAgainIsTheSameAndUntouchedByItsUsers)
+{
+    QImage first = GlyphLibrary::picture(61);
+    ASSERT_FALSE(first.isNull());
+    const QImage original = first.copy();
+    first.fill(Qt::red);
+    EXPECT_EQ(GlyphLibrary::picture(61), original);
+    EXPECT_NE(GlyphLibrary::picture(47), original);
+}
+
 TEST_F(GSpeedButtonTest, NumbersWithoutAPictureShowTheNumber)
 {
     const int beyond = GlyphLibrary::maxId() + 1;
