@@ -39,6 +39,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As in the service: Qt's own event dispatcher, which does not wake itself up each time a
+    // socket notifier is switched. Both sides of every benchmark run under it.
+    qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
