@@ -18,10 +18,12 @@ const ClassInfo &TMirelListView::staticClassInfo()
     return info;
 }
 
-TMirelListView::TMirelListView(TComponent *owner)
-    : TListView(owner), m_shownRows(new SelectPanelListViewModel(m_rows, this))
+TMirelListView::TMirelListView(TComponent *owner) : TMirelListView(owner, std::make_unique<SelectListRows>()) {}
+
+TMirelListView::TMirelListView(TComponent *owner, std::unique_ptr<SelectListRows> rows)
+    : TListView(owner, new SelectPanelListViewModel(*rows, nullptr)), m_rows(std::move(rows)),
+      m_shownRows(static_cast<SelectPanelListViewModel *>(shownModel()))
 {
-    showRows(m_shownRows);
     SetViewStyle(vsReport);
     SetMultiSelect(true);
     SetRowSelect(true);
@@ -29,21 +31,21 @@ TMirelListView::TMirelListView(TComponent *owner)
     SetShowColumnHeaders(false);
     setCursor(Qt::PointingHandCursor);
     setEventHandler(u"OnColumnClick", Event([this](QObject *, EventArgs &args) {
-                        m_rows.clickColumn(args.index);
+                        m_rows->clickColumn(args.index);
                         scheduleSync();
                     }));
 }
 
 bool TMirelListView::AddRow(const QStringList &values)
 {
-    const bool added = m_rows.addRow(values);
+    const bool added = m_rows->addRow(values);
     scheduleSync();
     return added;
 }
 
 void TMirelListView::SetColumnsAutoSize(bool on)
 {
-    m_rows.setColumnsAutoSize(on);
+    m_rows->setColumnsAutoSize(on);
     scheduleSync();
 }
 
@@ -64,14 +66,14 @@ void TMirelListView::DeleteSelected()
     synchronize();
     QList<int> doomed;
     for (quint64 id : selectedRowIds())
-        doomed << m_rows.indexOfRowId(id);
-    m_rows.removeRows(doomed);
+        doomed << m_rows->indexOfRowId(id);
+    m_rows->removeRows(doomed);
     scheduleSync();
 }
 
 void TMirelListView::Clear()
 {
-    m_rows.clear();
+    m_rows->clear();
     scheduleSync();
 }
 
@@ -86,24 +88,24 @@ void TMirelListView::scheduleSync()
 void TMirelListView::synchronize()
 {
     m_syncPosted = false;
-    if (m_rows.revision() == m_shownRevision)
+    if (m_rows->revision() == m_shownRevision)
         return;
     const QList<quint64> selected = selectedRowIds();
-    m_rows.flush();
+    m_rows->flush();
     BeginUpdate();
     syncColumns();
     m_shownRows->refresh();
     selectRows(selected);
     EndUpdate();
-    m_shownRevision = m_rows.revision();
+    m_shownRevision = m_rows->revision();
 }
 
 void TMirelListView::syncColumns()
 {
-    const QStringList captions = m_rows.columnCaptions();
+    const QStringList captions = m_rows->columnCaptions();
     while (ColumnCount() < captions.size())
         AddColumn(QString());
-    const QList<int> widths = m_rows.columnWidthsInBytes();
+    const QList<int> widths = m_rows->columnWidthsInBytes();
     const int letter = QFontMetrics(font()).horizontalAdvance(QLatin1Char('W'));
     for (int i = 0; i < ColumnCount(); ++i) {
         TListColumn *column = Column(i);
@@ -128,7 +130,7 @@ void TMirelListView::selectRows(const QList<quint64> &ids)
 {
     QItemSelection selection;
     for (quint64 id : ids)
-        if (const QModelIndex row = m_shownRows->index(m_rows.indexOfRowId(id), 0); row.isValid())
+        if (const QModelIndex row = m_shownRows->index(m_rows->indexOfRowId(id), 0); row.isValid())
             selection.select(row, row);
     currentView()->selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }

@@ -7,6 +7,8 @@
 
 #include "platform/widgets/ListView.h"
 
+#include <memory>
+
 namespace ravlinc {
 
 class SelectPanelListViewModel;
@@ -17,12 +19,12 @@ class TMirelListView : public TListView {
 public:
     explicit TMirelListView(TComponent *owner = nullptr);
 
-    SelectListRows &rows() { return m_rows; }
-    const SelectListRows &rows() const { return m_rows; }
+    SelectListRows &rows() { return *m_rows; }
+    const SelectListRows &rows() const { return *m_rows; }
 
     // Caption first, then the further columns; false for no values.
     bool AddRow(const QStringList &values);
-    bool ColumnsAutoSize() const { return m_rows.columnsAutoSize(); }
+    bool ColumnsAutoSize() const { return m_rows->columnsAutoSize(); }
     void SetColumnsAutoSize(bool on);
     bool ShowColumnHeaders() const;
     void SetShowColumnHeaders(bool show);
@@ -33,12 +35,14 @@ public:
     void synchronize();
 
 private:
+    // The rows come first: the views show them from their construction on.
+    TMirelListView(TComponent *owner, std::unique_ptr<SelectListRows> rows);
     void scheduleSync();
     void syncColumns();
     QList<quint64> selectedRowIds() const;
     void selectRows(const QList<quint64> &ids);
 
-    SelectListRows m_rows;
+    std::unique_ptr<SelectListRows> m_rows;
     SelectPanelListViewModel *m_shownRows;
     quint64 m_shownRevision = 0;
     bool m_syncPosted = false;

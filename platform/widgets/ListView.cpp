@@ -54,17 +54,20 @@ const ClassInfo &TListView::staticClassInfo()
     return info;
 }
 
-TListView::TListView(TComponent *owner)
-    : TControl(owner), m_model(new QStandardItemModel(this)), m_shown(m_model), m_report(new QTreeView),
-      m_icons(new QListView)
+TListView::TListView(TComponent *owner) : TListView(owner, nullptr) {}
+
+TListView::TListView(TComponent *owner, QAbstractItemModel *rows)
+    : TControl(owner), m_model(new QStandardItemModel(this)), m_shown(rows ? rows : m_model),
+      m_report(new QTreeView), m_icons(new QListView)
 {
     initControl(true);
     resize(250, 150);
     m_model->setColumnCount(1);
-    m_report->setModel(m_model);
+    m_shown->setParent(this);
+    m_report->setModel(m_shown);
     m_report->setRootIsDecorated(false);
     m_report->setUniformRowHeights(true);
-    m_icons->setModel(m_model);
+    m_icons->setModel(m_shown);
     watchSelection();
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)}) {
         view->setFocusPolicy(Qt::StrongFocus);
@@ -80,6 +83,8 @@ TListView::TListView(TComponent *owner)
         fire(u"OnColumnClick", args);
     });
     connect(m_model, &QStandardItemModel::itemChanged, this, &TListView::captionEdited);
+    if (!ownsRows())
+        followRows();
     SetViewStyle(vsIcon);
 }
 
@@ -101,19 +106,12 @@ void TListView::watchSelection()
             });
 }
 
-void TListView::showRows(QAbstractItemModel *rows)
+void TListView::followRows()
 {
-    QItemSelectionModel *previous = m_report->selectionModel();
-    m_items.clear();
-    m_shown = rows;
-    m_report->setModel(rows);
-    m_icons->setModel(rows);
-    watchSelection();
-    delete previous;
-    connect(rows, &QAbstractItemModel::modelReset, this, &TListView::rowsChanged);
-    connect(rows, &QAbstractItemModel::layoutChanged, this, &TListView::rowsChanged);
-    connect(rows, &QAbstractItemModel::rowsInserted, this, &TListView::rowsChanged);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &TListView::rowsChanged);
+    connect(m_shown, &QAbstractItemModel::modelReset, this, &TListView::rowsChanged);
+    connect(m_shown, &QAbstractItemModel::layoutChanged, this, &TListView::rowsChanged);
+    connect(m_shown, &QAbstractItemModel::rowsInserted, this, &TListView::rowsChanged);
+    connect(m_shown, &QAbstractItemModel::rowsRemoved, this, &TListView::rowsChanged);
     rowsChanged();
 }
 

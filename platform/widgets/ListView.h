@@ -5,7 +5,7 @@
 // suspension between BeginUpdate and EndUpdate.
 //
 // The items live in the list view's own model, or, for a list that keeps its rows elsewhere,
-// in a model over those rows (showRows): then the items are read where they live, a
+// in a model over those rows (given at construction): then the items are read where they live, a
 // TListItem is made only for a row someone asks for, and the rows are that model's to change.
 
 #include "platform/widgets/Control.h"
@@ -60,7 +60,7 @@ public:
     // Items.
     int ItemCount() const { return int(m_items.size()); }
     TListItem *Item(int index) const;
-    // Nothing while the rows live elsewhere (showRows).
+    // Nothing while the rows live elsewhere.
     TListItem *AddItem(const QString &caption = {});
     void DeleteItem(int index);
     void ClearItems();
@@ -100,11 +100,12 @@ public:
 protected:
     TColor defaultColor() const override { return colors::clWindow; }
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
-    // Shows rows that live in `rows` instead of the own items; the list view keeps up with
-    // its resets, insertions and removals.
-    void showRows(QAbstractItemModel *rows);
+    // Shows rows that live in `rows` (which it adopts) instead of the own items; the list view
+    // keeps up with its resets, insertions and removals. The views get their model once.
+    TListView(TComponent *owner, QAbstractItemModel *rows);
 
 private:
+    void followRows();
     bool ownsRows() const;
     void watchSelection();
     void rowsChanged();
