@@ -46,6 +46,7 @@ void TBitmap::SetTransparentColor(TColor color)
 
 void TBitmap::changed()
 {
+    m_pixmap.reset();
     if (m_changed)
         m_changed();
 }
@@ -63,11 +64,13 @@ QPixmap TBitmap::pixmap() const
 {
     if (Empty())
         return {};
-    QPixmap result = QPixmap::fromImage(m_image);
-    if (m_transparent)
-        result.setMask(QBitmap::fromImage(m_image.createMaskFromColor(
-            colors::toQColor(TransparentColor()).rgb(), Qt::MaskInColor)));
-    return result;
+    if (!m_pixmap) {
+        m_pixmap = QPixmap::fromImage(m_image);
+        if (m_transparent)
+            m_pixmap->setMask(QBitmap::fromImage(m_image.createMaskFromColor(
+                colors::toQColor(TransparentColor()).rgb(), Qt::MaskInColor)));
+    }
+    return *m_pixmap;
 }
 
 QPixmap TBitmap::frame(int index, int count) const

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <optional>
+
 namespace ravlinc {
 
 class TBitmap : public TPersistent {
@@ -42,6 +44,8 @@ private:
     std::function<void()> m_changed;
     bool m_transparent = true;
     std::optional<TColor> m_transparentColor;
+    // A button asks again for every image and state it shows: made once per change.
+    mutable std::optional<QPixmap> m_pixmap;
 };
 
 } // namespace ravlinc

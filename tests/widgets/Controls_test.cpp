@@ -121,6 +121,27 @@ TEST_F(ControlsTest, GlyphTakesItsTransparentColourFromTheBottomLeftPixel)
     EXPECT_TRUE(empty.pixmap().isNull());
 }
 
+TEST_F(ControlsTest, AGlyphShownAgainFollowsItsPictureAndTransparency)
+{
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixelColor(0, 0, Qt::black);
+    image.setPixelColor(1, 0, Qt::white);
+    TBitmap glyph(image);
+    const auto opaque = [&glyph](int x) { return glyph.pixmap().toImage().pixelColor(x, 0).alpha() == 255; };
+    EXPECT_FALSE(opaque(0));  // the bottom-left pixel's colour is cleared
+    EXPECT_TRUE(opaque(1));
+    glyph.SetTransparentColor(colors::clWhite);
+    EXPECT_TRUE(opaque(0));
+    EXPECT_FALSE(opaque(1));
+    glyph.SetTransparent(false);
+    EXPECT_TRUE(opaque(1));
+    glyph.SetTransparent(true);
+    image.fill(Qt::white);
+    glyph.setImage(image);
+    EXPECT_FALSE(opaque(0));
+    EXPECT_EQ(glyph.frame(1, 2).size(), QSize(1, 1));
+}
+
 TEST_F(ControlsTest, LabelForgetsItsFocusControlWhenItGoes)
 {
     auto *label = add<TLabel>("lbl");
