@@ -5,6 +5,7 @@
 #include "platform/widgets/PropertyAccess.h"
 #include "platform/widgets/PropertyPath.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace ravlinc {
@@ -48,6 +49,20 @@ void paintShape(QImage &target, const QBitArray &shape, int width, QPoint offset
     }
 }
 
+// Enough for every glyph of a program's windows; beyond it the cache starts again.
+constexpr qsizetype MaxWidened = 512;
+
+// The picture with every colour its disabled image is drawn in.
+QByteArray wideningKey(const QImage &normal, QRgb transparent)
+{
+    const QRgb colours[] = {transparent, rgbOf(colors::clBtnFace), rgbOf(colors::clBtnHighlight),
+                            rgbOf(colors::clBtnShadow), QRgb(normal.width()), QRgb(normal.height())};
+    QByteArray key(reinterpret_cast<const char *>(colours), sizeof colours);
+    for (int y = 0; y < normal.height(); ++y)
+        key.append(reinterpret_cast<const char *>(normal.constScanLine(y)), qsizetype(normal.width()) * 4);
+    return key;
+}
+
 } // namespace
 
 QBitArray XQFormGlyph::shape(const QImage &image, QRgb transparent)
@@ -78,13 +93,25 @@ void XQFormGlyph::widen(TBitmap &glyph)
 {
     const QImage normal = glyph.image().convertToFormat(QImage::Format_RGB32);
     const QRgb transparent = rgbOf(glyph.TransparentColor());
+    // Windows show the same few glyphs on every opening: each is widened once for the colours.
+    static QHash<QByteArray, QImage> widened;
+    const QByteArray key = wideningKey(normal, transparent);
+    if (const auto found = widened.constFind(key); found != widened.constEnd())
+        return glyph.setImage(*found);
+    if (widened.size() >= MaxWidened)
+        widened.clear();
+    glyph.setImage(*widened.insert(key, widenedImage(normal, transparent)));
+}
+
+QImage XQFormGlyph::widenedImage(const QImage &normal, QRgb transparent)
+{
     QImage wide(normal.width() * 2, normal.height(), QImage::Format_RGB32);
     wide.fill(transparent);
     QPainter painter(&wide);
     painter.drawImage(0, 0, normal);
     painter.drawImage(normal.width(), 0, disabledImage(normal, transparent));
     painter.end();
-    glyph.setImage(wide);
+    return wide;
 }
 
 void XQFormGlyph::addDisabledImage(TComponent &button)

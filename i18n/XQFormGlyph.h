@@ -25,6 +25,10 @@ public:
     static QBitArray shape(const QImage &image, QRgb transparent);
     // The disabled image for an image and its transparent colour.
     static QImage disabledImage(const QImage &image, QRgb transparent);
+
+private:
+    // (normal, disabled) side by side.
+    static QImage widenedImage(const QImage &normal, QRgb transparent);
 };
 
 } // namespace ravlinc

@@ -156,6 +156,28 @@ TEST(XQFormGlyph, TheDisabledImageIsTheShapeInShadowOverHighlightOnTheFace)
     EXPECT_EQ(fromBlack.pixel(0, 0), face);
 }
 
+TEST(XQFormGlyph, AGlyphWidenedAgainIsWidenedForItsOwnPictureAndTransparentColour)
+{
+    QImage picture = solid(4, 4, qRgb(0, 255, 0));
+    picture.setPixel(1, 1, qRgb(0, 0, 0));
+    const auto widened = [](const QImage &image, TColor transparent) {
+        TBitmap glyph;
+        glyph.setImage(image);
+        glyph.SetTransparentColor(transparent);
+        XQFormGlyph::widen(glyph);
+        return glyph.image();
+    };
+    const QImage first = widened(picture, colors::clLime);
+    EXPECT_EQ(widened(picture, colors::clLime), first);
+    EXPECT_EQ(first.pixel(4 + 1, 1), colors::toQColor(colors::clBtnShadow).rgb());
+    // With black transparent the dot is background: another disabled image.
+    const QImage onBlack = widened(picture, colors::clBlack);
+    EXPECT_NE(onBlack, first);
+    EXPECT_EQ(onBlack.copy(4, 0, 4, 4), XQFormGlyph::disabledImage(picture.convertToFormat(QImage::Format_RGB32), qRgb(0, 0, 0)));
+    picture.setPixel(2, 2, qRgb(0, 0, 0));
+    EXPECT_EQ(widened(picture, colors::clLime).pixel(4 + 2, 2), colors::toQColor(colors::clBtnShadow).rgb());
+}
+
 TEST_F(XQFormTest, OneImageGlyphsGetADisabledImageOthersAreLeftAlone)
 {
     const auto form = window<TfrmShellBase>();
