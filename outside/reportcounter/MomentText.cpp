@@ -21,30 +21,23 @@ void putDigits(QChar *&out, int value, int width)
     out += width;
 }
 
-void putSeparator(QChar *&out, char separator)
-{
-    *out++ = QLatin1Char(separator);
-}
-
 // Written digit by digit: the server writes several per job, and Qt's date formatting parses
 // its format text and looks at the system's zone each time.
 QString format(const Fields &f)
 {
+    const struct {
+        char before;  // 0: none
+        int value;
+        int width;
+    } parts[] = {{0, f.year, 4},      {'-', f.month, 2},  {'-', f.day, 2},  {' ', f.hour, 2},
+                 {':', f.minute, 2}, {':', f.second, 2}, {'.', f.millisecond, 3}};
     QString text(23, Qt::Uninitialized);
     QChar *out = text.data();
-    putDigits(out, f.year, 4);
-    putSeparator(out, '-');
-    putDigits(out, f.month, 2);
-    putSeparator(out, '-');
-    putDigits(out, f.day, 2);
-    putSeparator(out, ' ');
-    putDigits(out, f.hour, 2);
-    putSeparator(out, ':');
-    putDigits(out, f.minute, 2);
-    putSeparator(out, ':');
-    putDigits(out, f.second, 2);
-    putSeparator(out, '.');
-    putDigits(out, f.millisecond, 3);
+    for (const auto &part : parts) {
+        if (part.before)
+            *out++ = QLatin1Char(part.before);
+        putDigits(out, part.value, part.width);
+    }
     return text;
 }
 
