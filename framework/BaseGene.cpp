@@ -51,21 +51,13 @@ constexpr int kSystemPageFontSize = 9;
 constexpr int kMinimumWidth = 315;
 constexpr int kMinimumHeight = 110;
 
-// A published event kept in a member of the window rather than in its event table.
-PropertyInfo eventField(const QString &name, Event TfrmBaseGene::*field)
+// A published property kept in a field of the window rather than behind accessors.
+template <class V>
+PropertyInfo field(const QString &name, PropertyKind kind, V TfrmBaseGene::*member, QStringList valueNames = {})
 {
-    PropertyInfo info{name, PropertyKind::Method, {}, nullptr, {}, {}};
-    info.get = [field](const TPersistent &o) { return QVariant::fromValue(prop::as<TfrmBaseGene>(o).*field); };
-    info.set = [field](TPersistent &o, const QVariant &v) { prop::as<TfrmBaseGene>(o).*field = v.value<Event>(); };
-    return info;
-}
-
-PropertyInfo booleanField(const QString &name, bool TfrmBaseGene::*field)
-{
-    PropertyInfo info{name, PropertyKind::Enumeration, {QStringLiteral("False"), QStringLiteral("True")}, nullptr,
-                      {}, {}};
-    info.get = [field](const TPersistent &o) { return QVariant(qint64(prop::as<TfrmBaseGene>(o).*field)); };
-    info.set = [field](TPersistent &o, const QVariant &v) { prop::as<TfrmBaseGene>(o).*field = v.toLongLong() != 0; };
+    PropertyInfo info{name, kind, std::move(valueNames), nullptr, {}, {}};
+    info.get = [member](const TPersistent &o) { return prop::toVariant<V>(prop::as<TfrmBaseGene>(o).*member); };
+    info.set = [member](TPersistent &o, const QVariant &v) { prop::as<TfrmBaseGene>(o).*member = prop::fromVariant<V>(v); };
     return info;
 }
 
@@ -109,10 +101,11 @@ const ClassInfo &TfrmBaseGene::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TfrmBaseGene"), &TXQForm::staticClassInfo(),
-        {eventField(QStringLiteral("OnDateFieldEnter"), &TfrmBaseGene::OnDateFieldEnter),
-         eventField(QStringLiteral("OnDateFieldExit"), &TfrmBaseGene::OnDateFieldExit),
-         eventField(QStringLiteral("OnRequiredExit"), &TfrmBaseGene::OnRequiredExit),
-         booleanField(QStringLiteral("WantLog"), &TfrmBaseGene::WantLog)},
+        {field(QStringLiteral("OnDateFieldEnter"), PropertyKind::Method, &TfrmBaseGene::OnDateFieldEnter),
+         field(QStringLiteral("OnDateFieldExit"), PropertyKind::Method, &TfrmBaseGene::OnDateFieldExit),
+         field(QStringLiteral("OnRequiredExit"), PropertyKind::Method, &TfrmBaseGene::OnRequiredExit),
+         field(QStringLiteral("WantLog"), PropertyKind::Enumeration, &TfrmBaseGene::WantLog,
+               {QStringLiteral("False"), QStringLiteral("True")})},
         {publish(QStringLiteral("FormCreate"), &TfrmBaseGene::FormCreate),
          publish(QStringLiteral("FormClose"), &TfrmBaseGene::FormClose),
          publish(QStringLiteral("FormDestroy"), &TfrmBaseGene::FormDestroy),
