@@ -52,8 +52,13 @@ void TComboBox::SetStyle(int style)
     setEditable(editable);
     if (editable) {
         lineEdit()->setText(kept);
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { fire(u"OnChange"); }, Qt::UniqueConnection);
+        connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::textTyped, Qt::UniqueConnection);
     }
+}
+
+void TComboBox::textTyped()
+{
+    fire(u"OnChange");
 }
 
 void TComboBox::SetItemIndex(int index)

@@ -38,6 +38,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // A member function, so that setting an editable style again keeps one connection.
+    void textTyped();
     void setItems(const QStringList &items);
 
     mutable TStrings m_items;

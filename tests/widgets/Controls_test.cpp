@@ -2,6 +2,7 @@
 #include "ShownForm.h"
 
 #include "platform/widgets/Bitmap.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListView.h"
@@ -227,6 +228,21 @@ TEST_F(ControlsTest, GridCellsAndFixedCellsThatCannotBeSelected)
     grid->setCurrentCell(0, 1);
     EXPECT_EQ(grid->Row(), 1);
     EXPECT_EQ(grid->Col(), 1);
+}
+
+TEST_F(ControlsTest, TypingIntoAnEditableComboBoxFiresOnChangeOncePerKey)
+{
+    auto *combo = add<TComboBox>("cbo");
+    combo->SetStyle(csDropDownList);
+    combo->SetStyle(csDropDown);
+    combo->SetStyle(csSimple);
+    int changes = 0;
+    combo->setEventHandler(u"OnChange", Event([&changes](QObject *, EventArgs &) { ++changes; }));
+    show();
+    combo->SetFocus();
+    QTest::keyClicks(combo->lineEdit(), "ab");
+    EXPECT_EQ(combo->Text(), "ab");
+    EXPECT_EQ(changes, 2);
 }
 
 } // namespace
