@@ -1,19 +1,27 @@
 #pragma once
-// A checked reader over one CBOR document: every read names what it expected, containers
-// are entered with a depth bound, and anything malformed raises WireError.
+// A checked reader over one CBOR document, straight from its bytes: every read names what it
+// expected, containers are entered with a depth bound, and anything malformed, truncated or
+// announcing more than its bytes can hold raises WireError. Reading a text costs a look at
+// its bytes and one conversion, with no stream machinery per item.
+
+#include "WireLimits.h"
 
 #include <QByteArray>
-#include <QCborStreamReader>
 #include <QString>
+
+#include <array>
 
 namespace ravlinc::wire {
 
 class CborInput {
 public:
+    // The kinds of item, as a reader of values tells them apart.
+    enum class Type { Integer, Bytes, Text, Array, Map, Tag, Simple, Number };
+
     explicit CborInput(const QByteArray &bytes);
 
-    QCborStreamReader &reader() { return m_reader; }
-    QCborStreamReader::Type type() const { return m_reader.type(); }
+    // The kind of the next item of the current container; raises WireError when there is none.
+    Type type();
 
     QString readText(const char *what);
     QByteArray readBytes(const char *what);
@@ -21,15 +29,17 @@ public:
     // An integer or a floating-point number.
     double readNumber(const char *what);
     quint64 readTag();
+    // A simple value's number (20 false, 21 true, 22 null, 23 undefined).
+    quint64 readSimple(const char *what);
 
-    // How many items the array or map at the reader announces, at most as many as the bytes
-    // left could hold: room to reserve without trusting the peer. Zero when not announced.
-    qsizetype announcedCount() const;
+    // How many items the array or map at the reader announces (never more than its bytes can
+    // hold): room to reserve without trusting the peer. Zero when not announced.
+    qsizetype announcedCount();
 
     // Enters the array or map at the reader; `what` names it in errors.
     void enterArray(const char *what);
     void enterMap(const char *what);
-    bool hasNext() const { return m_reader.hasNext(); }
+    bool hasNext();
     void leave();
     // Steps over one whole value of any kind.
     void skip();
@@ -39,11 +49,43 @@ public:
     [[noreturn]] void fail(const QString &reason) const;
 
 private:
-    void enter(bool isExpected, const char *what);
-    void checkStatus(const char *what);
+    enum Major : quint8 { Unsigned = 0, Negative = 1, ByteString = 2, TextString = 3, Array = 4, Map = 5, Tagged = 6, Simple7 = 7 };
 
-    QCborStreamReader m_reader;
-    qint64 m_size = 0;
+    // The head of one item: its major type, its additional information and what that
+    // announces (a value, a length, a count, a tag or a simple value), and its own size.
+    struct Head {
+        Major major;
+        quint8 info;
+        quint64 argument;
+        qsizetype size;
+        bool indefinite() const { return info == kIndefinite; }
+    };
+    // An entered container: the items it still holds, unless it ends with a break.
+    struct Level {
+        quint64 left = 0;
+        bool indefinite = false;
+    };
+
+    static constexpr quint8 kIndefinite = 31;
+
+    qsizetype bytesLeft() const { return m_size - m_pos; }
+    Head headAt(qsizetype pos, const char *what) const;
+    // The head of the next item of the current container, read or only looked at.
+    Head peek(const char *what);
+    void consume(const Head &head);
+    Head take(const char *what);
+    Head takeOf(Major major, const char *kind, const char *what);
+    // A string's bytes: a view into the document, or into `joined` for a chunked one.
+    QByteArrayView stringBytes(const Head &head, QByteArray &joined, const char *what);
+    void push(const Head &head, const char *what);
+    bool atBreak() const;
+
+    QByteArray m_bytes;
+    const char *m_data;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+    // Level 0 is the document itself: one item.
+    std::array<Level, kMaxNestingDepth + 1> m_levels;
     int m_depth = 0;
 };
 

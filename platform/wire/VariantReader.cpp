@@ -11,6 +11,12 @@ namespace ravlinc::wire {
 
 namespace {
 
+// CBOR's simple values false, true, null and undefined.
+constexpr quint64 kSimpleFalse = 20;
+constexpr quint64 kSimpleTrue = 21;
+constexpr quint64 kSimpleNull = 22;
+constexpr quint64 kSimpleUndefined = 23;
+
 QVector<Variant> readItems(CborInput &in, const char *what)
 {
     QVector<Variant> items;
@@ -103,16 +109,19 @@ Variant readTagged(CborInput &in)
 
 Variant readSimple(CborInput &in)
 {
-    QCborStreamReader &r = in.reader();
-    Variant value;
-    if (r.isNull())
-        value = Variant::null();
-    else if (r.isBool())
-        value = Variant(r.toBool());
-    else if (!r.isUndefined())
-        in.fail(QStringLiteral("CBOR simple value %1 has no meaning here").arg(int(r.toSimpleType())));
-    r.next();
-    return value;
+    const quint64 simple = in.readSimple("a simple value");
+    switch (simple) {
+    case kSimpleFalse:
+        return Variant(false);
+    case kSimpleTrue:
+        return Variant(true);
+    case kSimpleNull:
+        return Variant::null();
+    case kSimpleUndefined:
+        return Variant();
+    default:
+        in.fail(QStringLiteral("CBOR simple value %1 has no meaning here").arg(simple));
+    }
 }
 
 } // namespace
@@ -120,29 +129,24 @@ Variant readSimple(CborInput &in)
 Variant readVariant(CborInput &in)
 {
     switch (in.type()) {
-    case QCborStreamReader::UnsignedInteger:
-    case QCborStreamReader::NegativeInteger:
+    case CborInput::Type::Integer:
         return Variant(in.readInteger("an integer"));
-    case QCborStreamReader::Float16:
-    case QCborStreamReader::Float:
-    case QCborStreamReader::Double:
+    case CborInput::Type::Number:
         return Variant(in.readNumber("a number"));
-    case QCborStreamReader::String:
+    case CborInput::Type::Text:
         return Variant(in.readText("a text"));
-    case QCborStreamReader::Array:
+    case CborInput::Type::Array:
         return Variant::list(readItems(in, "an array"));
-    case QCborStreamReader::Tag:
+    case CborInput::Type::Tag:
         return readTagged(in);
-    case QCborStreamReader::SimpleType:
+    case CborInput::Type::Simple:
         return readSimple(in);
-    case QCborStreamReader::ByteArray:
+    case CborInput::Type::Bytes:
         in.fail(QStringLiteral("a byte string needs its code page (tag %1)").arg(kTagCodePageText));
-    case QCborStreamReader::Map:
+    case CborInput::Type::Map:
         in.fail(QStringLiteral("a map is not a value"));
-    case QCborStreamReader::Invalid:
-        break;
     }
-    in.fail(QStringLiteral("a value is missing or malformed: %1").arg(in.reader().lastError().toString()));
+    in.fail(QStringLiteral("a value of an unknown kind"));
 }
 
 Variant decodeVariant(const QByteArray &bytes)
