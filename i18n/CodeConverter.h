@@ -5,7 +5,7 @@
 // Unicode throughout: a conversion turns simplified characters into traditional ones (mode 2)
 // or back (mode 1) through the translator library.
 
-#include "Translator.h"
+#include "support/Translator.h"
 
 #include "platform/widgets/Component.h"
 #include "platform/widgets/MessageDialog.h"

@@ -1,4 +1,4 @@
-#include "i18n/Translator.h"
+#include "support/Translator.h"
 
 #include <gtest/gtest.h>
 

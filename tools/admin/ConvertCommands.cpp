@@ -1,7 +1,7 @@
 // convert / codepage: what the translator library and the code-page tables make of a text.
 #include "AdminCommand.h"
 
-#include "i18n/Translator.h"
+#include "support/Translator.h"
 #include "platform/system/CodePage.h"
 
 using namespace ravlinc;
