@@ -29,6 +29,7 @@ WorkCenterManager::WorkCenterManager(const HostSettings &settings)
       m_f2Window(std::make_shared<F2WindowService>(m_context))
 {
     publishServices();
+    publishScriptConversion();
     getter(QStringLiteral("VersionType"), [](VariantList &) { return Variant(kVersionType); });
     getter(QStringLiteral("ProductID"), [](VariantList &) { return Variant(kProductId); });
     method(QStringLiteral("GetMessage"), [this](VariantList &args) {
@@ -53,6 +54,22 @@ void WorkCenterManager::publishServices()
         const AutomationPtr service = entry.service;
         getter(QLatin1String(entry.name), [service](VariantList &) { return Variant(service); });
     }
+}
+
+// Member names are case-blind, so "Big5ToGB" for single texts and "BIG5toGB" for values are one method.
+void WorkCenterManager::publishScriptConversion()
+{
+    const struct {
+        const char *name;
+        ScriptConversion::Direction direction;
+    } methods[] = {
+        {"Big5ToGB", ScriptConversion::Direction::Big5ToGb},
+        {"GBtoBig5", ScriptConversion::Direction::GbToBig5},
+    };
+    for (const auto &entry : methods)
+        method(QLatin1String(entry.name), [this, direction = entry.direction](VariantList &args) {
+            return m_scripts.convert(direction, args.value(0));
+        });
 }
 
 QString WorkCenterManager::message(const QString &type, const QString &number) const

@@ -1,8 +1,9 @@
 #pragma once
 // "VantorWorkCenter.Manager": the host object handed to every report window. It answers
-// messages, help and file manifests itself and yields its three services.
+// messages, help, file manifests and GB <-> Big5 conversion itself and yields its services.
 
 #include "HostContext.h"
+#include "ScriptConversion.h"
 
 #include "platform/core/DispatchTable.h"
 
@@ -24,11 +25,13 @@ public:
 
 private:
     void publishServices();
+    void publishScriptConversion();
 
     std::shared_ptr<HostContext> m_context;
     AutomationPtr m_counter;
     AutomationPtr m_validator;
     AutomationPtr m_f2Window;
+    ScriptConversion m_scripts;
 };
 
 } // namespace ravlinc::workcenter

@@ -8,6 +8,7 @@
 #include "platform/system/Library.h"
 
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTest>
 
 namespace ravlinc::workcenter::test {
@@ -42,6 +43,26 @@ TEST_F(Manager, CallHelpOpensThePageOfTheTopic)
     EXPECT_EQ(opened.first().toLocalFile(),
               QFileInfo(databasePath()).absolutePath().replace(QLatin1String("/data"), QString()) +
                   QStringLiteral("/help/RAV/12170000.htm"));
+}
+
+TEST_F(Manager, ConvertsBetweenGbAndBig5TextsAndArrays)
+{
+    const QByteArray big5 = QStringEncoder("Big5").encode(QStringLiteral("報表"));
+    const struct {
+        const char *method;
+        Variant value;
+        Variant expected;
+    } cases[] = {
+        {"Big5ToGB", Variant(QStringLiteral("報表開啟")), Variant(QStringLiteral("报表开启"))},
+        {"GBtoBig5", Variant(QStringLiteral("报表开启")), Variant(QStringLiteral("報表開啟"))},
+        // A byte text is read in its own code page; other scalars answer as text.
+        {"BIG5toGB", Variant::ansi(big5, 950), Variant(QStringLiteral("报表"))},
+        {"BIG5toGB", Variant::list({QStringLiteral("驗收"), 12, Variant::null(), Variant()}),
+         Variant::list({QStringLiteral("验收"), QStringLiteral("12"), Variant::null(), Variant()})},
+        {"GBtoBig5", Variant(), Variant()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(manager->call(QLatin1String(c.method), {c.value}), c.expected) << c.method;
 }
 
 TEST_F(Manager, AnOperationItDoesNotHaveRaises)
