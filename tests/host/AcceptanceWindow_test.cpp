@@ -48,9 +48,9 @@ protected:
         file.write(text);
     }
 
-    static QByteArray profile(const char *uiCodePage, const char *server, int port)
+    static QByteArray profile(const char *uiCodePage, const char *server, int port, const char *dbCodePage = "936")
     {
-        return QByteArray("[CodePage]\r\nUICodePage=") + uiCodePage + "\r\nDBCodePage=936\r\n\r\n"
+        return QByteArray("[CodePage]\r\nUICodePage=") + uiCodePage + "\r\nDBCodePage=" + dbCodePage + "\r\n\r\n"
                "[Server Information]\r\nComputerName=" + server + "\r\nServerPort=" + QByteArray::number(port) + "\r\n";
     }
 
@@ -304,7 +304,10 @@ protected:
 
 TEST_F(AcceptanceWindow72, OpensWithItsOwnResourceTurnsPagesWithCtrlArrowsAndConfirms)
 {
+    writeClientProfile(profile("950", "127.0.0.1", 211, "950"));
     const Session session = run(R"({"check": "frmRavlin.cbo03", "property": "Text", "equals": "已確認"},
+                                   {"check": "lblToday", "property": "Caption", "equals": "製表日期"},
+                                   {"check": "sp01.lbBegin", "property": "Caption", "equals": "起"},
                                    {"type": "S0001", "into": "sp01.edBegin"},
                                    {"key": "Ctrl+Right"},
                                    {"check": "pgOption", "property": "ActivePageIndex", "equals": 1},
@@ -321,6 +324,15 @@ TEST_F(AcceptanceWindow72, OpensWithItsOwnResourceTurnsPagesWithCtrlArrowsAndCon
     EXPECT_EQ(texts.at(2), QJsonArray({"選擇確認狀態", "cbo03"}));
     EXPECT_EQ(conditionValues(session).at(0), QJsonArray({kRange, "S0001", ""}));
     EXPECT_EQ(conditionValues(session).at(2), QJsonArray({1, "已確認"}));
+}
+
+// Its texts are stored in Big5: a simplified interface gets them through the host's converter.
+TEST_F(AcceptanceWindow72, ASimplifiedInterfaceShowsItsTextsConvertedByTheHost)
+{
+    const Session session = run(R"({"check": "frmRavlin.cbo03", "property": "Text", "equals": "已确认"},
+                                   {"check": "sp01", "property": "Caption", "equals": "选择加工厂商"},
+                                   {"check": "lblToday", "property": "Caption", "equals": "制表日期"})");
+    EXPECT_EQ(session.exitCode, 0) << session.err.toStdString();
 }
 
 TEST_F(AcceptanceWindow72, CtrlAltIShowsTheDatabaseVersionAndTheLastCalls)
