@@ -69,7 +69,7 @@ TEST_F(SchemePanelLook, CaptionsAndHintsStayTheButtonsOwnAndShowOnHover)
         {u"btnInsert", "保存(&S)", "保存", "保存"},
         {u"btnOpen", "开启(&O)", "", "开启"},
         {u"btnDelete", "删除(&D)", "", "删除"},
-        {u"ToolButton1", "ViewIcon", "", "ViewIcon"},
+        {u"ToolButton1", "ViewIcon", "查看", "查看"},
     };
     for (const Case &c : cases) {
         TToolButton *one = button(c.name);
