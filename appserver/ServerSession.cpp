@@ -133,9 +133,9 @@ void ServerSession::sendNow(const Message &answer)
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
         return;
     try {
-        m_socket->write(wire::frame(wire::encodeMessage(answer)));
+        m_socket->write(wire::encodeFrame(answer));
     } catch (const wire::WireError &e) {
-        m_socket->write(wire::frame(wire::encodeMessage(Message::error(answer.id, QString::fromUtf8(e.what())))));
+        m_socket->write(wire::encodeFrame(Message::error(answer.id, QString::fromUtf8(e.what()))));
     }
     // Out now, not on the next pass of the event loop: the client is waiting for it.
     m_socket->flush();

@@ -87,7 +87,7 @@ void WireClient::send(const Message &message, int timeoutMs)
 {
     QByteArray bytes;
     try {
-        bytes = wire::frame(wire::encodeMessage(message));
+        bytes = wire::encodeFrame(message);
     } catch (const wire::WireError &e) {
         throw AutomationError(e.what());  // the arguments cannot travel; the connection is fine
     }

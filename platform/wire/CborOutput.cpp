@@ -4,15 +4,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace ravlinc::wire {
 
 namespace {
 
-constexpr quint8 kFalse = 0xf4;
-constexpr quint8 kTrue = 0xf5;
-constexpr quint8 kNull = 0xf6;
-constexpr quint8 kUndefined = 0xf7;
+constexpr char kFalse = char(0xf4);
+constexpr char kTrue = char(0xf5);
+constexpr char kNull = char(0xf6);
+constexpr char kUndefined = char(0xf7);
 constexpr quint8 kDouble = 0xfb;
 
 // Argument sizes of a head: the additional-information value that announces each.
@@ -21,40 +22,61 @@ constexpr quint8 kTwoBytes = 25;
 constexpr quint8 kFourBytes = 26;
 constexpr quint8 kEightBytes = 27;
 
-bool isAscii(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 bool isAscii(QLatin1StringView text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
-template <typename T>
-void appendBigEndian(QByteArray &bytes, quint8 lead, T value)
+} // namespace
+
+CborOutput::CborOutput(qsizetype prefixBytes)
 {
-    char buffer[1 + sizeof(T)];
-    buffer[0] = char(lead);
-    qToBigEndian(value, buffer + 1);
-    bytes.append(buffer, sizeof buffer);
+    grow(std::max(prefixBytes, kTypicalEncodedBytes));
+    m_cursor += prefixBytes;
 }
 
-} // namespace
+void CborOutput::grow(qsizetype size)
+{
+    const qsizetype used = written();
+    m_bytes.resize(std::max(2 * m_bytes.size(), used + size));
+    m_cursor = m_bytes.data() + used;
+    m_end = m_bytes.data() + m_bytes.size();
+}
+
+QByteArray CborOutput::take()
+{
+    m_bytes.truncate(written());
+    m_cursor = m_end = nullptr;
+    return std::exchange(m_bytes, QByteArray());
+}
+
+void CborOutput::raw(const char *data, qsizetype size)
+{
+    if (size > 0)
+        std::memcpy(room(size), data, size_t(size));
+}
+
+template <typename T>
+void CborOutput::leadAndBigEndian(quint8 lead, T value)
+{
+    char *at = room(1 + sizeof(T));
+    at[0] = char(lead);
+    qToBigEndian(value, at + 1);
+}
 
 void CborOutput::head(Major major, quint64 argument)
 {
     const quint8 type = quint8(major << 5);
     if (argument < kOneByte)
-        m_bytes.append(char(type | argument));
+        *room(1) = char(type | argument);
     else if (argument <= 0xff)
-        appendBigEndian(m_bytes, type | kOneByte, quint8(argument));
+        leadAndBigEndian(type | kOneByte, quint8(argument));
     else if (argument <= 0xffff)
-        appendBigEndian(m_bytes, type | kTwoBytes, quint16(argument));
+        leadAndBigEndian(type | kTwoBytes, quint16(argument));
     else if (argument <= 0xffffffffu)
-        appendBigEndian(m_bytes, type | kFourBytes, quint32(argument));
+        leadAndBigEndian(type | kFourBytes, quint32(argument));
     else
-        appendBigEndian(m_bytes, type | kEightBytes, argument);
+        leadAndBigEndian(type | kEightBytes, argument);
 }
 
 void CborOutput::integer(qint64 value)
@@ -68,36 +90,44 @@ void CborOutput::integer(qint64 value)
 
 void CborOutput::number(double value)
 {
-    appendBigEndian(m_bytes, kDouble, std::bit_cast<quint64>(value));
+    leadAndBigEndian(kDouble, std::bit_cast<quint64>(value));
 }
 
 void CborOutput::boolean(bool value)
 {
-    m_bytes.append(char(value ? kTrue : kFalse));
+    *room(1) = value ? kTrue : kFalse;
 }
 
 void CborOutput::null()
 {
-    m_bytes.append(char(kNull));
+    *room(1) = kNull;
 }
 
 void CborOutput::undefined()
 {
-    m_bytes.append(char(kUndefined));
+    *room(1) = kUndefined;
+}
+
+bool CborOutput::asciiText(const QString &value)
+{
+    // An ASCII text's UTF-16 units are its UTF-8 bytes: copied in one pass that also checks.
+    const qsizetype start = written();
+    head(Text, quint64(value.size()));
+    char *out = room(value.size());
+    for (const QChar c : value) {
+        if (c.unicode() >= 0x80) {
+            m_cursor = m_bytes.data() + start;
+            return false;
+        }
+        *out++ = char(c.unicode());
+    }
+    return true;
 }
 
 void CborOutput::text(const QString &value)
 {
-    // Most texts on the wire are ASCII: their UTF-16 units are their UTF-8 bytes.
-    if (isAscii(value)) {
-        head(Text, quint64(value.size()));
-        const qsizetype start = m_bytes.size();
-        m_bytes.resize(start + value.size());
-        char *out = m_bytes.data() + start;
-        for (const QChar c : value)
-            *out++ = char(c.unicode());
+    if (asciiText(value))
         return;
-    }
     const QByteArray utf8 = value.toUtf8();
     head(Text, quint64(utf8.size()));
     raw(utf8.constData(), utf8.size());

@@ -7,17 +7,20 @@
 
 namespace ravlinc::wire {
 
-namespace {
-constexpr qsizetype kLengthBytes = 4;
-}
-
 QByteArray frame(const QByteArray &payload)
 {
-    if (payload.size() > kMaxFrameBytes)
+    QByteArray bytes(kFrameLengthBytes, Qt::Uninitialized);
+    bytes += payload;
+    writeFrameLength(bytes);
+    return bytes;
+}
+
+void writeFrameLength(QByteArray &frame)
+{
+    const qsizetype payloadSize = frame.size() - kFrameLengthBytes;
+    if (payloadSize > kMaxFrameBytes)
         throw WireError("message larger than a frame may be");
-    QByteArray bytes(kLengthBytes, Qt::Uninitialized);
-    qToBigEndian(quint32(payload.size()), bytes.data());
-    return bytes + payload;
+    qToBigEndian(quint32(payloadSize), frame.data());
 }
 
 FrameDecoder::FrameDecoder(qint64 maxPayload) : m_maxPayload(maxPayload) {}
@@ -36,15 +39,15 @@ void FrameDecoder::append(const QByteArray &bytes)
 
 std::optional<QByteArray> FrameDecoder::next()
 {
-    if (buffered() < kLengthBytes)
+    if (buffered() < kFrameLengthBytes)
         return std::nullopt;
     const quint32 length = qFromBigEndian<quint32>(m_buffer.constData() + m_offset);
     if (qint64(length) > m_maxPayload)
         throw WireError(QStringLiteral("a frame of %1 bytes exceeds the limit of %2").arg(length).arg(m_maxPayload).toStdString());
-    if (buffered() < kLengthBytes + qsizetype(length))
+    if (buffered() < kFrameLengthBytes + qsizetype(length))
         return std::nullopt;
-    QByteArray payload = m_buffer.mid(m_offset + kLengthBytes, length);
-    m_offset += kLengthBytes + length;
+    QByteArray payload = m_buffer.mid(m_offset + kFrameLengthBytes, length);
+    m_offset += kFrameLengthBytes + length;
     return payload;
 }
 

@@ -8,7 +8,12 @@
 
 namespace ravlinc::wire {
 
+inline constexpr qsizetype kFrameLengthBytes = 4;
+
 QByteArray frame(const QByteArray &payload);
+// Fills in the length of a frame whose payload follows its first kFrameLengthBytes bytes.
+// Raises WireError when the payload is larger than a frame may be.
+void writeFrameLength(QByteArray &frame);
 
 class FrameDecoder {
 public:

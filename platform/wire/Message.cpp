@@ -2,6 +2,7 @@
 
 #include "CborInput.h"
 #include "CborOutput.h"
+#include "Frame.h"
 #include "VariantReader.h"
 #include "VariantWriter.h"
 
@@ -180,11 +181,10 @@ QString opName(Message::Op op)
     return {};
 }
 
-QByteArray encodeMessage(const Message &message)
+namespace {
+
+void writeMessage(CborOutput &out, const Message &message)
 {
-    QByteArray bytes;
-    bytes.reserve(kTypicalEncodedBytes);
-    CborOutput out(bytes);
     out.startMap(1 + (hasId(message.op) ? 1 : 0) + bodyKeyCount(message.op));
     writeText(out, QLatin1StringView("op"), opName(message.op));
     if (hasId(message.op)) {
@@ -192,6 +192,23 @@ QByteArray encodeMessage(const Message &message)
         out.integer(message.id);
     }
     writeBody(out, message);
+}
+
+} // namespace
+
+QByteArray encodeMessage(const Message &message)
+{
+    CborOutput out;
+    writeMessage(out, message);
+    return out.take();
+}
+
+QByteArray encodeFrame(const Message &message)
+{
+    CborOutput out(kFrameLengthBytes);
+    writeMessage(out, message);
+    QByteArray bytes = out.take();
+    writeFrameLength(bytes);
     return bytes;
 }
 

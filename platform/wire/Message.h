@@ -31,6 +31,8 @@ struct Message {
 
 // The CBOR payload of a message. Raises WireError for a value that cannot travel.
 QByteArray encodeMessage(const Message &message);
+// The message as one frame (Frame.h), its length and payload written at once.
+QByteArray encodeFrame(const Message &message);
 // Raises WireError naming what is wrong with the payload.
 Message decodeMessage(const QByteArray &payload);
 

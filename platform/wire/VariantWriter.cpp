@@ -86,11 +86,9 @@ void writeVariant(CborOutput &out, const Variant &value)
 
 QByteArray encodeVariant(const Variant &value)
 {
-    QByteArray bytes;
-    bytes.reserve(kTypicalEncodedBytes);
-    CborOutput out(bytes);
+    CborOutput out;
     writeVariant(out, value);
-    return bytes;
+    return out.take();
 }
 
 } // namespace ravlinc::wire

@@ -24,9 +24,9 @@ class CborOutputBytes : public ::testing::TestWithParam<ItemCase> {};
 
 TEST_P(CborOutputBytes, MatchQtsWriter)
 {
-    QByteArray ours;
-    CborOutput out(ours);
+    CborOutput out;
     GetParam().ours(out);
+    const QByteArray ours = out.take();
     QByteArray expected;
     QCborStreamWriter writer(&expected);
     GetParam().qts(writer);
@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(OtherItems, CborOutputBytes, ::testing::Values(
              [](QCborStreamWriter &w) { w.append(QStringLiteral("a\U0001F600")); }},
     ItemCase{"longText", [](CborOutput &o) { o.text(QString(300, QLatin1Char('x'))); },
              [](QCborStreamWriter &w) { w.append(QString(300, QLatin1Char('x'))); }},
+    ItemCase{"textGrowingTheBufferThenNotAscii", [](CborOutput &o) { o.text(QString(600, QLatin1Char('x')) + QStringLiteral("条")); },
+             [](QCborStreamWriter &w) { w.append(QString(600, QLatin1Char('x')) + QStringLiteral("条")); }},
     ItemCase{"latin1Key", [](CborOutput &o) { o.text(QLatin1StringView("method")); },
              [](QCborStreamWriter &w) { w.append(QLatin1StringView("method")); }},
     ItemCase{"latin1Accented", [](CborOutput &o) { o.text(QLatin1StringView("caf\xe9")); },
@@ -73,3 +75,17 @@ INSTANTIATE_TEST_SUITE_P(OtherItems, CborOutputBytes, ::testing::Values(
              [](QCborStreamWriter &w) { w.startArray(30); }},
     ItemCase{"mapHead", [](CborOutput &o) { o.startMap(3); }, [](QCborStreamWriter &w) { w.startMap(3); }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CborOutput, GrowsAsItemsComeAndStartsEmptyAfterTake)
+{
+    CborOutput out;
+    QByteArray expected;
+    QCborStreamWriter writer(&expected);
+    for (int i = 0; i < 1000; ++i) {
+        out.integer(i * 1000);
+        writer.append(qint64(i * 1000));
+    }
+    EXPECT_EQ(out.take(), expected);
+    out.boolean(true);
+    EXPECT_EQ(out.take(), QByteArray("\xf5"));
+}

@@ -230,6 +230,14 @@ TEST(Message, WritesTheDocumentedBytes)
     EXPECT_EQ(encodeMessage(Message::ready()), hex("a1626f70657265616479"));
 }
 
+TEST(Message, IsFramedAsItsPayloadWouldBe)
+{
+    const Message call = Message::call(7, "Request", {Variant::list({QString(2000, QLatin1Char('x')), 1})});
+    EXPECT_EQ(encodeFrame(call), frame(encodeMessage(call)));
+    const Message huge = Message::error(1, QString(kMaxFrameBytes, QLatin1Char('x')));
+    EXPECT_THROW(encodeFrame(huge), WireError);
+}
+
 TEST(Message, SkipsUnknownKeysAndRefusesUnknownOps)
 {
     // {"op": "ready", "extra": [1, 2]}
