@@ -3,10 +3,8 @@
 #include "SelectPanelListViewModel.h"
 
 #include <QFontMetrics>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTimer>
-#include <QTreeView>
 
 namespace ravlinc {
 
@@ -21,10 +19,9 @@ const ClassInfo &TMirelListView::staticClassInfo()
 TMirelListView::TMirelListView(TComponent *owner) : TMirelListView(owner, std::make_unique<SelectListRows>()) {}
 
 TMirelListView::TMirelListView(TComponent *owner, std::unique_ptr<SelectListRows> rows)
-    : TListView(owner, new SelectPanelListViewModel(*rows, nullptr)), m_rows(std::move(rows)),
+    : TListView(owner, new SelectPanelListViewModel(*rows, nullptr), vsReport), m_rows(std::move(rows)),
       m_shownRows(static_cast<SelectPanelListViewModel *>(shownModel()))
 {
-    SetViewStyle(vsReport);
     SetMultiSelect(true);
     SetRowSelect(true);
     SetReadOnly(true);
@@ -47,18 +44,6 @@ void TMirelListView::SetColumnsAutoSize(bool on)
 {
     m_rows->setColumnsAutoSize(on);
     scheduleSync();
-}
-
-bool TMirelListView::ShowColumnHeaders() const
-{
-    auto *tree = qobject_cast<QTreeView *>(currentView());
-    return tree && !tree->isHeaderHidden();
-}
-
-void TMirelListView::SetShowColumnHeaders(bool show)
-{
-    if (auto *tree = findChild<QTreeView *>())
-        tree->setHeaderHidden(!show);
 }
 
 void TMirelListView::DeleteSelected()
@@ -121,7 +106,7 @@ void TMirelListView::syncColumns()
 QList<quint64> TMirelListView::selectedRowIds() const
 {
     QList<quint64> ids;
-    for (const QModelIndex &index : currentView()->selectionModel()->selectedRows())
+    for (const QModelIndex &index : selectionModel()->selectedRows())
         ids << m_shownRows->shownRowId(index.row());
     return ids;
 }
@@ -132,7 +117,7 @@ void TMirelListView::selectRows(const QList<quint64> &ids)
     for (quint64 id : ids)
         if (const QModelIndex row = m_shownRows->index(m_rows->indexOfRowId(id), 0); row.isValid())
             selection.select(row, row);
-    currentView()->selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 } // namespace ravlinc

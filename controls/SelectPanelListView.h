@@ -26,8 +26,6 @@ public:
     bool AddRow(const QStringList &values);
     bool ColumnsAutoSize() const { return m_rows->columnsAutoSize(); }
     void SetColumnsAutoSize(bool on);
-    bool ShowColumnHeaders() const;
-    void SetShowColumnHeaders(bool show);
     // Deletes the selected rows.
     void DeleteSelected();
     void Clear();

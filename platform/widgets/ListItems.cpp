@@ -102,13 +102,13 @@ int TListItem::Index() const
 bool TListItem::Selected() const
 {
     const QModelIndex cell = m_view->cellIndex(this, 0);
-    return cell.isValid() && m_view->currentView()->selectionModel()->isRowSelected(cell.row(), QModelIndex());
+    return cell.isValid() && m_view->selectionModel()->isRowSelected(cell.row(), QModelIndex());
 }
 
 void TListItem::SetSelected(bool selected)
 {
     if (const QModelIndex cell = m_view->cellIndex(this, 0); cell.isValid())
-        m_view->currentView()->selectionModel()->select(
+        m_view->selectionModel()->select(
             cell, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
 }
 

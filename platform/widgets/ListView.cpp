@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -54,46 +55,75 @@ const ClassInfo &TListView::staticClassInfo()
     return info;
 }
 
-TListView::TListView(TComponent *owner) : TListView(owner, nullptr) {}
+TListView::TListView(TComponent *owner) : TListView(owner, nullptr, vsIcon) {}
 
-TListView::TListView(TComponent *owner, QAbstractItemModel *rows)
-    : TControl(owner), m_model(new QStandardItemModel(this)), m_shown(rows ? rows : m_model),
-      m_report(new QTreeView), m_icons(new QListView)
+TListView::TListView(TComponent *owner, QAbstractItemModel *rows, TViewStyle style)
+    : TControl(owner), m_model(rows ? nullptr : new QStandardItemModel(this)), m_shown(rows ? rows : m_model),
+      m_selection(new QItemSelectionModel(m_shown, this))
 {
     initControl(true);
     resize(250, 150);
-    m_model->setColumnCount(1);
     m_shown->setParent(this);
-    m_report->setModel(m_shown);
+    watchSelection();
+    if (ownsRows()) {
+        m_model->setColumnCount(1);
+        connect(m_model, &QStandardItemModel::itemChanged, this, &TListView::captionEdited);
+    } else {
+        followRows();
+    }
+    SetViewStyle(style);
+}
+
+QTreeView *TListView::reportView()
+{
+    if (m_report)
+        return m_report;
+    m_report = new QTreeView;
+    setUpView(m_report);
     m_report->setRootIsDecorated(false);
     m_report->setUniformRowHeights(true);
-    m_icons->setModel(m_shown);
-    watchSelection();
-    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)}) {
-        view->setFocusPolicy(Qt::StrongFocus);
-        view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-        connect(view, &QAbstractItemView::doubleClicked, this, [this] { fire(u"OnDblClick"); });
-        connect(view, &QAbstractItemView::clicked, this, [this] { fire(u"OnClick"); });
-        addWidget(view);
-    }
-    setFocusProxy(m_icons);
+    m_report->setSelectionBehavior(m_rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    m_report->setHeaderHidden(!m_showColumnHeaders);
     connect(m_report->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         EventArgs args;
         args.index = column;
         fire(u"OnColumnClick", args);
     });
-    connect(m_model, &QStandardItemModel::itemChanged, this, &TListView::captionEdited);
-    if (!ownsRows())
-        followRows();
-    SetViewStyle(vsIcon);
+    applyColumnWidths();
+    return m_report;
+}
+
+QListView *TListView::iconView()
+{
+    if (!m_icons) {
+        m_icons = new QListView;
+        setUpView(m_icons);
+        m_icons->setWrapping(true);
+        m_icons->setResizeMode(QListView::Adjust);
+    }
+    return m_icons;
+}
+
+void TListView::setUpView(QAbstractItemView *view)
+{
+    view->setModel(m_shown);
+    // The model's own selection goes with the view; the pages share the list view's.
+    QItemSelectionModel *own = view->selectionModel();
+    view->setSelectionModel(m_selection);
+    delete own;
+    view->setSelectionMode(m_multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    connect(view, &QAbstractItemView::doubleClicked, this, [this] { fire(u"OnDblClick"); });
+    connect(view, &QAbstractItemView::clicked, this, [this] { fire(u"OnClick"); });
+    addWidget(view);
 }
 
 TListView::~TListView() = default;
 
 void TListView::watchSelection()
 {
-    m_icons->setSelectionModel(m_report->selectionModel());
-    connect(m_report->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_selection, &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
                 for (const auto &[range, state] : {std::pair{selected, true}, std::pair{deselected, false}})
                     for (const QModelIndex &index : range.indexes())
@@ -117,7 +147,7 @@ void TListView::followRows()
 
 bool TListView::ownsRows() const
 {
-    return m_shown == m_model;
+    return m_model != nullptr;
 }
 
 void TListView::rowsChanged()
@@ -131,16 +161,14 @@ void TListView::SetViewStyle(int style)
 {
     m_viewStyle = style;
     if (style == vsReport) {
-        setCurrentWidget(m_report);
-        setFocusProxy(m_report);
+        setCurrentWidget(reportView());
     } else {
-        m_icons->setViewMode(style == vsIcon ? QListView::IconMode : QListView::ListMode);
-        m_icons->setFlow(style == vsSmallIcon || style == vsIcon ? QListView::LeftToRight : QListView::TopToBottom);
-        m_icons->setWrapping(true);
-        m_icons->setResizeMode(QListView::Adjust);
-        setCurrentWidget(m_icons);
-        setFocusProxy(m_icons);
+        QListView *icons = iconView();
+        icons->setViewMode(style == vsIcon ? QListView::IconMode : QListView::ListMode);
+        icons->setFlow(style == vsSmallIcon || style == vsIcon ? QListView::LeftToRight : QListView::TopToBottom);
+        setCurrentWidget(icons);
     }
+    setFocusProxy(currentView());
     applyIconSizes();
     refreshAll();
 }
@@ -151,9 +179,9 @@ void TListView::applyIconSizes()
     const auto sizeOf = [](const TImageList *images) {
         return images ? QSize(images->Width(), images->Height()) : QSize();
     };
-    if (const QSize small = sizeOf(m_smallImages); small.isValid())
+    if (const QSize small = sizeOf(m_smallImages); small.isValid() && m_report)
         m_report->setIconSize(small);
-    if (const QSize shown = sizeOf(m_viewStyle == vsIcon ? m_largeImages : m_smallImages); shown.isValid())
+    if (const QSize shown = sizeOf(m_viewStyle == vsIcon ? m_largeImages : m_smallImages); shown.isValid() && m_icons)
         m_icons->setIconSize(shown);
 }
 
@@ -163,26 +191,27 @@ void TListView::SetReadOnly(bool readOnly)
     refreshAll();
 }
 
-bool TListView::MultiSelect() const
-{
-    return m_report->selectionMode() == QAbstractItemView::ExtendedSelection;
-}
-
 void TListView::SetMultiSelect(bool multi)
 {
+    m_multiSelect = multi;
     const auto mode = multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection;
-    m_report->setSelectionMode(mode);
-    m_icons->setSelectionMode(mode);
-}
-
-bool TListView::RowSelect() const
-{
-    return m_report->selectionBehavior() == QAbstractItemView::SelectRows;
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_report), static_cast<QAbstractItemView *>(m_icons)})
+        if (view)
+            view->setSelectionMode(mode);
 }
 
 void TListView::SetRowSelect(bool rowSelect)
 {
-    m_report->setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    m_rowSelect = rowSelect;
+    if (m_report)
+        m_report->setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void TListView::SetShowColumnHeaders(bool show)
+{
+    m_showColumnHeaders = show;
+    if (m_report)
+        m_report->setHeaderHidden(!show);
 }
 
 void TListView::SetLargeImages(TImageList *images)
@@ -289,7 +318,7 @@ void TListView::EndUpdate()
 
 TListItem *TListView::Selected() const
 {
-    const QModelIndexList rows = m_report->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_selection->selectedRows();
     int first = INT_MAX;
     for (const QModelIndex &index : rows)
         first = qMin(first, index.row());
@@ -298,13 +327,13 @@ TListItem *TListView::Selected() const
 
 TListItem *TListView::ItemFocused() const
 {
-    const QModelIndex current = m_report->selectionModel()->currentIndex();
+    const QModelIndex current = m_selection->currentIndex();
     return current.isValid() ? Item(current.row()) : nullptr;
 }
 
 void TListView::SetItemFocused(TListItem *item)
 {
-    m_report->selectionModel()->setCurrentIndex(item ? cellIndex(item, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
+    m_selection->setCurrentIndex(item ? cellIndex(item, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void TListView::SetSortType(int type)
@@ -379,11 +408,17 @@ QAbstractItemView *TListView::currentView() const
 void TListView::refreshItem(const TListItem *item)
 {
     if (!item) {
-        for (int c = 0; c < ColumnCount(); ++c)
-            m_report->setColumnWidth(c, m_columns[size_t(c)]->Width());
+        applyColumnWidths();
         return refreshAll();
     }
     refreshRow(indexOf(item));
+}
+
+void TListView::applyColumnWidths()
+{
+    if (m_report)
+        for (int c = 0; c < ColumnCount(); ++c)
+            m_report->setColumnWidth(c, m_columns[size_t(c)]->Width());
 }
 
 void TListView::refreshRow(int row)

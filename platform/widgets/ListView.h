@@ -7,6 +7,8 @@
 // The items live in the list view's own model, or, for a list that keeps its rows elsewhere,
 // in a model over those rows (given at construction): then the items are read where they live, a
 // TListItem is made only for a row someone asks for, and the rows are that model's to change.
+// The report page and the icon/list page share one selection; each page is made when its style
+// is first chosen, so that a list shown in one style never builds the other.
 
 #include "platform/widgets/Control.h"
 #include "platform/widgets/ListItems.h"
@@ -17,6 +19,7 @@
 
 class QAbstractItemModel;
 class QAbstractItemView;
+class QItemSelectionModel;
 class QListView;
 class QModelIndex;
 class QStandardItem;
@@ -43,10 +46,13 @@ public:
     void SetViewStyle(int style);
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly);
-    bool MultiSelect() const;
+    bool MultiSelect() const { return m_multiSelect; }
     void SetMultiSelect(bool multi);
-    bool RowSelect() const;
+    bool RowSelect() const { return m_rowSelect; }
     void SetRowSelect(bool rowSelect);
+    // Shown only in the report style.
+    bool ShowColumnHeaders() const { return m_viewStyle == vsReport && m_showColumnHeaders; }
+    void SetShowColumnHeaders(bool show);
     TImageList *LargeImages() const { return m_largeImages; }
     void SetLargeImages(TImageList *images);
     TImageList *SmallImages() const { return m_smallImages; }
@@ -79,7 +85,7 @@ public:
     // Any type but stNone sorts at once.
     void SetSortType(int type);
 
-    // Used by columns and items.
+    // Used by columns and items. The own model; none while the rows live elsewhere.
     QStandardItemModel *model() const { return m_model; }
     // The model the views show: the own one, or the rows shown from elsewhere.
     QAbstractItemModel *shownModel() const { return m_shown; }
@@ -93,6 +99,7 @@ public:
     void setSubItems(const TListItem *item, const QStringList &texts);
     // An item's Data changed.
     void itemDataChanged();
+    QItemSelectionModel *selectionModel() const { return m_selection; }
     QAbstractItemView *currentView() const;
 
     void Notification(TComponent *removed) override;
@@ -100,11 +107,15 @@ public:
 protected:
     TColor defaultColor() const override { return colors::clWindow; }
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
-    // Shows rows that live in `rows` (which it adopts) instead of the own items; the list view
-    // keeps up with its resets, insertions and removals. The views get their model once.
-    TListView(TComponent *owner, QAbstractItemModel *rows);
+    // Shows rows that live in `rows` (which it adopts) instead of the own items, in `style` from
+    // the start; the list view keeps up with its resets, insertions and removals.
+    TListView(TComponent *owner, QAbstractItemModel *rows, TViewStyle style);
 
 private:
+    QTreeView *reportView();
+    QListView *iconView();
+    void setUpView(QAbstractItemView *view);
+    void applyColumnWidths();
     void followRows();
     bool ownsRows() const;
     void watchSelection();
@@ -116,8 +127,9 @@ private:
 
     QStandardItemModel *m_model;
     QAbstractItemModel *m_shown;
-    QTreeView *m_report;
-    QListView *m_icons;
+    QItemSelectionModel *m_selection;
+    QTreeView *m_report = nullptr;
+    QListView *m_icons = nullptr;
     // While the rows live elsewhere: made when first asked for, dropped when the rows change.
     mutable std::vector<std::unique_ptr<TListItem>> m_items;
     std::vector<std::unique_ptr<TListColumn>> m_columns;
@@ -126,6 +138,10 @@ private:
     int m_viewStyle = vsIcon;
     int m_sortType = stNone;
     bool m_readOnly = false;
+    bool m_multiSelect = false;
+    // A tree view selects whole rows unless told otherwise.
+    bool m_rowSelect = true;
+    bool m_showColumnHeaders = true;
     int m_updating = 0;
     bool m_refreshing = false;
 };
