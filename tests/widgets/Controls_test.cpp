@@ -4,6 +4,7 @@
 #include "platform/widgets/Bitmap.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Edit.h"
+#include "platform/widgets/GroupBox.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/PageControl.h"
@@ -243,6 +244,20 @@ TEST_F(ControlsTest, TypingIntoAnEditableComboBoxFiresOnChangeOncePerKey)
     QTest::keyClicks(combo->lineEdit(), "ab");
     EXPECT_EQ(combo->Text(), "ab");
     EXPECT_EQ(changes, 2);
+}
+
+// Children placed just below the caption's text must sit inside the frame, not on its line.
+TEST_F(ControlsTest, AGroupBoxFrameRunsThroughTheMiddleOfItsCaption)
+{
+    auto *box = add<TGroupBox>("grp");
+    box->SetCaption(QStringLiteral("选择委外供应商"));
+    box->SetBounds(0, 0, 300, 100);
+    const QImage picture = box->grab().toImage();
+    const int middle = box->fontMetrics().height() / 2;
+    const QColor background = picture.pixelColor(150, 60);
+    EXPECT_NE(picture.pixelColor(280, middle), background) << "the frame's top line";
+    EXPECT_EQ(picture.pixelColor(280, box->fontMetrics().height() + 1), background) << "inside, below the caption";
+    EXPECT_EQ(picture.pixelColor(9, middle), background) << "the caption covers the line";
 }
 
 } // namespace
