@@ -5,38 +5,23 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+
 namespace ravlinc::reportcounter {
 
 namespace {
 
-// Binds one value as Qt's SQLite driver stores it: numbers as numbers, texts as text, byte
-// arrays as blobs. A null text is an empty one, as every text column is NOT NULL.
-int bindValue(sqlite3_stmt *statement, int position, const QVariant &value)
+std::optional<qint64> integerOf(const QVariant &value)
 {
+    if (value.isNull())
+        return std::nullopt;
     switch (value.typeId()) {
-    case QMetaType::QString: {
-        const QString &text = *static_cast<const QString *>(value.constData());
-        // A null pointer would bind NULL; an empty text is wanted.
-        const char16_t *chars = text.isNull() ? u"" : reinterpret_cast<const char16_t *>(text.constData());
-        return sqlite3_bind_text16(statement, position, chars, int(text.size() * sizeof(char16_t)), SQLITE_STATIC);
-    }
-    case QMetaType::QByteArray: {
-        if (value.isNull())
-            return sqlite3_bind_null(statement, position);
-        const QByteArray &bytes = *static_cast<const QByteArray *>(value.constData());
-        return sqlite3_bind_blob(statement, position, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
-    }
     case QMetaType::Int:
-    case QMetaType::UInt:
+        return *static_cast<const int *>(value.constData());
     case QMetaType::LongLong:
-    case QMetaType::Bool:
-        return value.isNull() ? sqlite3_bind_null(statement, position) : sqlite3_bind_int64(statement, position, value.toLongLong());
-    case QMetaType::Double:
-        return value.isNull() ? sqlite3_bind_null(statement, position) : sqlite3_bind_double(statement, position, value.toDouble());
+        return *static_cast<const qlonglong *>(value.constData());
     default:
-        if (value.isNull())
-            return sqlite3_bind_null(statement, position);
-        return sqlite3_bind_text16(statement, position, value.toString().utf16(), -1, SQLITE_TRANSIENT);
+        return value.toLongLong();
     }
 }
 
@@ -67,12 +52,62 @@ QString SqliteStatement::errorText() const
     return QString::fromUtf8(sqlite3_errmsg(m_db));
 }
 
+void SqliteStatement::makeTextRoom(const QVariantList &values)
+{
+    qsizetype needed = 1;  // an empty text still needs a non-null pointer
+    for (const QVariant &value : values) {
+        if (value.typeId() == QMetaType::QString)
+            needed += m_utf8.requiredSpace(static_cast<const QString *>(value.constData())->size());
+    }
+    if (m_texts.size() < needed)
+        m_texts.resize(needed);
+    m_textsUsed = 0;
+}
+
+int SqliteStatement::bindText(int position, const QString &text)
+{
+    char *start = m_texts.data() + m_textsUsed;
+    char *end = m_utf8.appendToBuffer(start, text);
+    m_textsUsed = end - m_texts.constData();
+    return sqlite3_bind_text(m_statement, position, start, int(end - start), SQLITE_STATIC);
+}
+
+// Binds one value as Qt's SQLite driver stores it: numbers as numbers, texts as text, byte
+// arrays as blobs. A null text is an empty one, as every text column is NOT NULL.
+int SqliteStatement::bindValue(int position, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return bindText(position, *static_cast<const QString *>(value.constData()));
+    case QMetaType::QByteArray: {
+        if (value.isNull())
+            return sqlite3_bind_null(m_statement, position);
+        const QByteArray &bytes = *static_cast<const QByteArray *>(value.constData());
+        return sqlite3_bind_blob(m_statement, position, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Bool: {
+        const std::optional<qint64> n = integerOf(value);
+        return n ? sqlite3_bind_int64(m_statement, position, *n) : sqlite3_bind_null(m_statement, position);
+    }
+    case QMetaType::Double:
+        return value.isNull() ? sqlite3_bind_null(m_statement, position) : sqlite3_bind_double(m_statement, position, value.toDouble());
+    default:
+        if (value.isNull())
+            return sqlite3_bind_null(m_statement, position);
+        return sqlite3_bind_text16(m_statement, position, value.toString().utf16(), -1, SQLITE_TRANSIENT);
+    }
+}
+
 QString SqliteStatement::bind(const QVariantList &values)
 {
     if (values.size() != sqlite3_bind_parameter_count(m_statement))
         return QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(sqlite3_bind_parameter_count(m_statement));
+    makeTextRoom(values);
     for (int i = 0; i < values.size(); ++i) {
-        if (bindValue(m_statement, i + 1, values.at(i)) != SQLITE_OK)
+        if (bindValue(i + 1, values.at(i)) != SQLITE_OK)
             return errorText();
     }
     return {};

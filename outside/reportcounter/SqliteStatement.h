@@ -4,7 +4,9 @@
 // value, which costs more than the insert of a job. Shares the connection, and so its
 // transaction and savepoints, with every Qt query on it.
 
+#include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 #include <QVariantList>
 
 struct sqlite3;
@@ -32,11 +34,20 @@ public:
 
 private:
     QString bind(const QVariantList &values);
+    int bindValue(int position, const QVariant &value);
+    int bindText(int position, const QString &text);
+    // Room for every text of one run as UTF-8, made before any is bound: bound texts point into it.
+    void makeTextRoom(const QVariantList &values);
     QString errorText() const;
 
     sqlite3 *m_db;
     sqlite3_stmt *m_statement = nullptr;
     QString m_problem;
+    // Texts are bound as UTF-8, the database's own encoding: bound as UTF-16, SQLite converts
+    // each one itself with an allocation of its own.
+    QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    QByteArray m_texts;
+    qsizetype m_textsUsed = 0;
 };
 
 } // namespace ravlinc::reportcounter

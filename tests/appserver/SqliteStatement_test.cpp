@@ -89,3 +89,17 @@ TEST_F(SqliteStatementTest, OnlyASqliteConnectionHasAHandle)
     EXPECT_NE(handle(), nullptr);
     EXPECT_EQ(SqliteStatement::handleOf(QSqlDatabase()), nullptr);
 }
+
+TEST_F(SqliteStatementTest, EveryTextOfARunIsStoredWhole)
+{
+    ASSERT_TRUE(execSql(m_database->db(), "CREATE TABLE T (K INTEGER PRIMARY KEY, A, B, C, D)").isEmpty());
+    SqliteStatement insert(handle(), QStringLiteral("INSERT INTO T (K, A, B, C, D) VALUES (?, ?, ?, ?, ?)"));
+    const QStringList texts{QString(300, QLatin1Char('x')), QStringLiteral("条件1"), QString(), QStringLiteral("a\U0001F600b")};
+    for (int k = 1; k <= 2; ++k)  // the second run reuses the room the first made
+        ASSERT_TRUE(insert.run({k, texts[0], texts[1], texts[2], texts[3]}, nullptr).isEmpty());
+    QSqlQuery query(m_database->db());
+    ASSERT_TRUE(execSql(query, QStringLiteral("SELECT A, B, C, D FROM T WHERE K = 2")).isEmpty());
+    ASSERT_TRUE(query.next());
+    for (int column = 0; column < texts.size(); ++column)
+        EXPECT_EQ(query.value(column).toString(), texts[column]) << column;
+}
