@@ -6,25 +6,28 @@ namespace {
 
 constexpr int kSmallestHeader = 9;
 
+// The items of a one-dimensional array in index order, read without an index check per item.
+using Items = QVector<Variant>;
+
 // Header items are numbered from 1 whatever the array's lower bound.
-const Variant &headerItem(const Variant &header, int number)
+const Variant &headerItem(const Items &header, int number)
 {
     static const Variant missing;
-    return number <= header.count() ? header.at(header.low() + number - 1) : missing;
+    return number <= header.size() ? header[number - 1] : missing;
 }
 
 // Item n of the record, counted from its lower bound; empty when absent.
-Variant recordItem(const Variant &record, int n)
+Variant recordItem(const Items &record, int n)
 {
-    return n < record.count() ? record.at(record.low() + n) : Variant();
+    return n < record.size() ? record[n] : Variant();
 }
 
-int intItem(const Variant &header, int number)
+int intItem(const Items &header, int number)
 {
     return int(headerItem(header, number).toInt());
 }
 
-QString textItem(const Variant &header, int number)
+QString textItem(const Items &header, int number)
 {
     return headerItem(header, number).toString();
 }
@@ -47,12 +50,14 @@ std::optional<JobRecord> JobRecord::read(const Variant &record, QString *error)
     };
     if (!record.isArray() || record.dimensions() != 1)
         return refuse(QStringLiteral("the job record is not a one-dimensional array"));
-    const Variant header = recordItem(record, 0);
-    if (!header.isArray() || header.dimensions() != 1)
+    const Items &recordItems = record.items();
+    const Variant headerArray = recordItem(recordItems, 0);
+    if (!headerArray.isArray() || headerArray.dimensions() != 1)
         return refuse(QStringLiteral("the job record has no header"));
-    if (header.count() < kSmallestHeader)
+    const Items &header = headerArray.items();
+    if (header.size() < kSmallestHeader)
         return refuse(QStringLiteral("the job header has %1 items; at least %2 are needed")
-                          .arg(header.count()).arg(kSmallestHeader));
+                          .arg(header.size()).arg(kSmallestHeader));
     JobRecord job;
     job.record = record;
     job.program = textItem(header, 1).trimmed().toUpper();
@@ -68,10 +73,10 @@ std::optional<JobRecord> JobRecord::read(const Variant &record, QString *error)
     job.jobKind = textItem(header, 9);
     job.periodic = !job.jobKind.isEmpty() && job.jobKind == job.jobKind.toLower() && job.jobKind != job.jobKind.toUpper();
     job.generationMode = intItem(header, 10);
-    job.runAt = header.count() >= 11 ? headerItem(header, 11).dateValue() : job.submitted;
+    job.runAt = header.size() >= 11 ? headerItem(header, 11).dateValue() : job.submitted;
     readNotification(headerItem(header, 12), job);
-    job.schedule = recordItem(record, 3);
-    job.dateRules = recordItem(record, 4);
+    job.schedule = recordItem(recordItems, 3);
+    job.dateRules = recordItem(recordItems, 4);
     return job;
 }
 
