@@ -92,6 +92,8 @@ void WireClient::send(const Message &message, int timeoutMs)
         throw AutomationError(e.what());  // the arguments cannot travel; the connection is fine
     }
     m_socket->write(bytes);
+    // Out at once: waiting first for the socket to report room costs a poll on every call.
+    m_socket->flush();
     QDeadlineTimer deadline(timeoutMs);
     while (m_socket->bytesToWrite() > 0) {
         if (!m_socket->waitForBytesWritten(int(deadline.remainingTime())))
