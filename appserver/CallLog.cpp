@@ -2,6 +2,7 @@
 
 #include "outside/reportcounter/MomentText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -24,11 +25,23 @@ QString momentNow()
     return reportcounter::nowText() + QLatin1Char(' ');
 }
 
-QString callText(const CallLine &line)
+// "peer call -> outcome (micros us)", appended piece by piece: formatting with arguments
+// scans its pattern and builds a text per argument, once per call.
+void appendCallText(QString &text, const CallLine &line)
 {
-    return QStringLiteral("%1 %2 -> %3 (%4 us)")
-        .arg(line.peer, line.call, QString(line.outcome).replace(QLatin1Char('\n'), QLatin1Char(' ')))
-        .arg(line.micros);
+    const qsizetype start = text.size();
+    text += line.peer;
+    text += QLatin1Char(' ');
+    text += line.call;
+    text += QLatin1StringView(" -> ");
+    text += line.outcome;
+    // A line break sent by a client (in a method name, say) or in an outcome would begin a
+    // line that is no call.
+    std::replace_if(text.begin() + start, text.end(), [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); },
+                    QLatin1Char(' '));
+    text += QLatin1StringView(" (");
+    text += QString::number(line.micros);
+    text += QLatin1StringView(" us)");
 }
 
 void write(const QByteArray &lines)
@@ -46,7 +59,9 @@ void logLine(const QString &text)
 
 void logCall(const QString &peer, const QString &call, const QString &outcome, qint64 micros)
 {
-    logLine(callText({peer, call, outcome, micros}));
+    QString text;
+    appendCallText(text, {peer, call, outcome, micros});
+    logLine(text);
 }
 
 void queueCallLine(const QString &peer, const QString &call, const QString &outcome, qint64 micros)
@@ -61,8 +76,11 @@ void writeCallLines()
         return;
     const QString moment = momentNow();
     QString text;
-    for (const CallLine &line : lines)
-        text += moment + callText(line) + QLatin1Char('\n');
+    for (const CallLine &line : lines) {
+        text += moment;
+        appendCallText(text, line);
+        text += QLatin1Char('\n');
+    }
     write(text.toUtf8());
 }
 

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtEndian>
 
 using namespace ravlinc;
@@ -205,6 +206,26 @@ TEST_F(ServiceTest, SigtermKeepsAcknowledgedJobsAndExitsZero)
     ASSERT_EQ(listed.exitCode, 0);
     for (const QString &reference : references)
         EXPECT_TRUE(listed.out.contains(reference)) << reference.toStdString();
+}
+
+TEST_F(ServiceTest, EveryCallHasOneLogLineWhateverItsNameHolds)
+{
+    {
+        const auto client = rawClient();
+        for (const char *method : {"Request", "Bad\nName", "Bad\rName"}) {
+            client->send(Message::call(1, method, {jobRecord()}));
+            ASSERT_TRUE(client->answer().has_value());
+        }
+    }
+    ASSERT_EQ(m_service->terminate(), 0);
+    static const QRegularExpression callLine(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} 127\\.0\\.0\\.1:\\d+ (.+) -> (.+) \\(\\d+ us\\)$"));
+    QStringList calls;
+    for (const QString &line : m_service->log().split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch match = callLine.match(line); match.hasMatch())
+            calls << match.captured(1);
+    }
+    EXPECT_EQ(calls, QStringList({"open ReportCounterS.dmReportCounter", "Request", "Bad Name", "Bad Name"}));
 }
 
 TEST_F(ServiceTest, TheCallCommandAnswersInJsonWithItsExitCodes)
