@@ -108,15 +108,38 @@ QString ServerDatabase::write(const Unit &unit)
     return m_inBatch ? runInSavepoint(unit) : runInTransaction(unit);
 }
 
+QString ServerDatabase::beginTransaction()
+{
+    if (m_sqlite)
+        return run(QStringLiteral("BEGIN"), {});
+    return m_db.transaction() ? QString() : m_db.lastError().text();
+}
+
+QString ServerDatabase::commitTransaction()
+{
+    if (m_sqlite)
+        return run(QStringLiteral("COMMIT"), {});
+    // Qt's driver also sees a PostgreSQL transaction that ended in a rollback.
+    return m_db.commit() ? QString() : m_db.lastError().text();
+}
+
+void ServerDatabase::rollbackTransaction()
+{
+    if (m_sqlite)
+        run(QStringLiteral("ROLLBACK"), {});
+    else
+        m_db.rollback();
+}
+
 QString ServerDatabase::runInTransaction(const Unit &unit)
 {
-    if (!m_db.transaction())
-        return m_db.lastError().text();
+    if (const QString problem = beginTransaction(); !problem.isEmpty())
+        return problem;
     QString problem = unit(m_db);
-    if (problem.isEmpty() && !m_db.commit())
-        problem = m_db.lastError().text();
+    if (problem.isEmpty())
+        problem = commitTransaction();
     if (!problem.isEmpty())
-        m_db.rollback();
+        rollbackTransaction();
     return problem;
 }
 
@@ -137,7 +160,7 @@ void ServerDatabase::beginBatch()
 {
     if (m_inBatch)
         return;
-    m_inBatch = m_db.transaction();
+    m_inBatch = beginTransaction().isEmpty();
 }
 
 QString ServerDatabase::commitBatch()
@@ -145,10 +168,9 @@ QString ServerDatabase::commitBatch()
     if (!m_inBatch)
         return {};
     m_inBatch = false;
-    if (m_db.commit())
-        return {};
-    const QString problem = m_db.lastError().text();
-    m_db.rollback();
+    const QString problem = commitTransaction();
+    if (!problem.isEmpty())
+        rollbackTransaction();
     return problem;
 }
 

@@ -52,6 +52,10 @@ private:
     explicit ServerDatabase(const DatabaseAddress &spec);
     QString connect();
     QString createSchema();
+    // On SQLite these are kept prepared like any statement; Qt's driver prepares each anew.
+    QString beginTransaction();
+    QString commitTransaction();
+    void rollbackTransaction();
     QString runInTransaction(const Unit &unit);
     QString runInSavepoint(const Unit &unit);
     // A statement without values; kept prepared where the driver can prepare it (PostgreSQL
