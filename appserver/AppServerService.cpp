@@ -18,6 +18,8 @@ AppServerService::AppServerService(const reportcounter::DatabaseAddress &databas
 
 AppServerService::~AppServerService()
 {
+    // Its thread reports to this object: it ends first.
+    m_logSync.reset();
     // The sessions hold modules that use the group's connection.
     qDeleteAll(m_server.findChildren<QTcpSocket *>());
 }
@@ -27,6 +29,13 @@ bool AppServerService::listen(const QHostAddress &address, quint16 port, QString
     auto database = reportcounter::ServerDatabase::open(m_address, error);
     if (!database)
         return false;
+    QString reason;
+    if (auto log = database->leaveSyncToCaller(&reason)) {
+        m_logSync = std::make_unique<LogSyncThread>(std::move(log));
+        connect(m_logSync.get(), &LogSyncThread::synced, this, &AppServerService::answerSynced);
+    } else {
+        logLine(QStringLiteral("each commit waits for the disk itself: ") + reason);
+    }
     m_group.emplace(std::move(database));
     if (m_server.listen(address, port))
         return true;
@@ -53,14 +62,34 @@ void AppServerService::runGroup()
 {
     if (!m_group || !m_group->hasPending())
         return;
-    const std::vector<wire::Message> answers = m_group->run();
+    std::vector<wire::Message> answers = m_group->run();
     // The calls' lines before their answers: an acknowledged call has been logged.
     writeCallLines();
-    for (const wire::Message &answer : answers) {
-        const QPointer<ServerSession> session = m_waiting.front();
-        m_waiting.pop_front();
-        if (session)
-            session->sendNow(answer);
+    const auto groupEnd = m_waiting.begin() + qsizetype(answers.size());
+    std::vector<QPointer<ServerSession>> sessions(m_waiting.begin(), groupEnd);
+    m_waiting.erase(m_waiting.begin(), groupEnd);
+    if (m_logSync)
+        m_unsynced.push_back({m_logSync->request(), std::move(answers), std::move(sessions)});
+    else
+        send(sessions, answers);
+}
+
+void AppServerService::answerSynced(quint64 number, const QString &problem)
+{
+    while (!m_unsynced.empty() && m_unsynced.front().syncNumber <= number) {
+        Unsynced group = std::move(m_unsynced.front());
+        m_unsynced.pop_front();
+        if (!problem.isEmpty())
+            GroupCommit::refuseResults(group.answers, problem);
+        send(group.sessions, group.answers);
+    }
+}
+
+void AppServerService::send(const std::vector<QPointer<ServerSession>> &sessions, const std::vector<wire::Message> &answers)
+{
+    for (size_t i = 0; i < answers.size(); ++i) {
+        if (sessions[i])
+            sessions[i]->sendNow(answers[i]);
     }
 }
 
@@ -68,6 +97,10 @@ void AppServerService::shutdown()
 {
     m_server.close();
     runGroup();
+    if (m_logSync) {
+        const quint64 last = m_logSync->request();
+        answerSynced(last, m_logSync->syncNow());
+    }
     for (ServerSession *session : m_server.findChildren<ServerSession *>())
         session->closeGracefully();
 }

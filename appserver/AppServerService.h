@@ -2,9 +2,11 @@
 // The application server as a TCP service: accepts many clients at once on one event loop,
 // one module instance per connection. The calls that one pass of the event loop reads run as
 // a group with one commit at the end of that pass: an answer is sent only after its group was
-// committed, so an acknowledged job is stored.
+// committed and, on SQLite, after the log thread has synced that commit to disk, so an
+// acknowledged job is stored. The loop runs the next group meanwhile.
 
 #include "GroupCommit.h"
+#include "LogSyncThread.h"
 
 #include "outside/reportcounter/DatabaseAddress.h"
 #include "platform/wire/Message.h"
@@ -15,6 +17,7 @@
 #include <QTcpServer>
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 namespace ravlinc::appserver {
@@ -38,10 +41,22 @@ public:
     void shutdown();
 
 private:
+    // A committed group whose answers wait for its commit to reach the disk.
+    struct Unsynced {
+        quint64 syncNumber;
+        std::vector<wire::Message> answers;
+        std::vector<QPointer<ServerSession>> sessions;
+    };
+
     void acceptConnections();
     void runGroup();
+    void answerSynced(quint64 number, const QString &problem);
+    static void send(const std::vector<QPointer<ServerSession>> &sessions, const std::vector<wire::Message> &answers);
 
     reportcounter::DatabaseAddress m_address;
+    // Null when the database syncs each commit itself.
+    std::unique_ptr<LogSyncThread> m_logSync;
+    std::deque<Unsynced> m_unsynced;
     // Before the server: the sessions (its children) go first, while the connection is open.
     std::optional<GroupCommit> m_group;
     QTcpServer m_server;

@@ -14,14 +14,17 @@ std::vector<Message> GroupCommit::run()
     m_database->beginBatch();
     for (const Call &call : group)
         answers.push_back(call(m_database));
-    const QString problem = m_database->commitBatch();
-    if (problem.isEmpty())
-        return answers;
+    if (const QString problem = m_database->commitBatch(); !problem.isEmpty())
+        refuseResults(answers, problem);
+    return answers;
+}
+
+void GroupCommit::refuseResults(std::vector<Message> &answers, const QString &problem)
+{
     for (Message &answer : answers) {
         if (answer.op == Message::Op::Result)
             answer = Message::error(answer.id, QStringLiteral("the change could not be committed: ") + problem);
     }
-    return answers;
 }
 
 } // namespace ravlinc::appserver

@@ -30,6 +30,8 @@ public:
     bool hasPending() const { return !m_calls.empty(); }
     // Runs every call submitted so far and commits them once; their answers in order.
     std::vector<wire::Message> run();
+    // Turns the results among the answers into errors: what they changed is not stored.
+    static void refuseResults(std::vector<wire::Message> &answers, const QString &problem);
 
 private:
     Database m_database;

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSqlError>
 
+#include <sqlite3.h>
+
 namespace ravlinc::reportcounter {
 
 namespace {
@@ -154,6 +156,24 @@ QString ServerDatabase::runInSavepoint(const Unit &unit)
     control(QStringLiteral("ROLLBACK TO SAVEPOINT rc_unit"));
     control(QStringLiteral("RELEASE SAVEPOINT rc_unit"));
     return problem;
+}
+
+std::unique_ptr<WalFile> ServerDatabase::leaveSyncToCaller(QString *reason)
+{
+    if (!m_sqlite) {
+        *reason = QStringLiteral("the database syncs its own commits");
+        return nullptr;
+    }
+    auto log = WalFile::open(QString::fromUtf8(sqlite3_db_filename(m_sqlite, "main")), reason);
+    if (!log)
+        return nullptr;
+    // WAL with NORMAL: a commit is written to the log, synced by the log's owner; a checkpoint
+    // still syncs the database file before the log is reused.
+    if (const QString problem = execSql(m_db, QStringLiteral("PRAGMA synchronous=NORMAL")); !problem.isEmpty()) {
+        *reason = problem;
+        return nullptr;
+    }
+    return log;
 }
 
 void ServerDatabase::beginBatch()

@@ -6,6 +6,7 @@
 
 #include "DatabaseAddress.h"
 #include "SqliteStatement.h"
+#include "WalFile.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -42,6 +43,13 @@ public:
 
     // Runs the unit and commits it (or, inside a batch, keeps it in a savepoint).
     QString write(const Unit &unit);
+
+    // From now on a commit returns before it is on disk, and the returned log makes it durable:
+    // whoever answers for a commit syncs the log first, which another thread can do while this
+    // connection goes on. Nothing, and the reason, for a database whose commits wait for the
+    // disk themselves (PostgreSQL) or a log that cannot be opened; commits then stay durable
+    // on their own.
+    std::unique_ptr<WalFile> leaveSyncToCaller(QString *reason);
 
     void beginBatch();
     bool inBatch() const { return m_inBatch; }
