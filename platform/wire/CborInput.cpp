@@ -100,9 +100,14 @@ CborInput::Head CborInput::peek(const char *what)
     const Level &level = m_levels[m_depth];
     if (level.indefinite ? atBreak() : level.left == 0)
         fail(named("%1 is missing", what));
+    // A value's kind is looked at before it is read: its head is parsed once.
+    if (m_peekedAt == m_pos)
+        return m_peeked;
     const Head head = headAt(m_pos, what);
     if (head.major == Simple7 && head.indefinite())
         fail(named("bad CBOR in %1: a break where no container ends", what));
+    m_peeked = head;
+    m_peekedAt = m_pos;
     return head;
 }
 

@@ -84,6 +84,9 @@ private:
     const char *m_data;
     qsizetype m_size;
     qsizetype m_pos = 0;
+    // The head last looked at, and where it starts.
+    Head m_peeked{};
+    qsizetype m_peekedAt = -1;
     // Level 0 is the document itself: one item.
     std::array<Level, kMaxNestingDepth + 1> m_levels;
     int m_depth = 0;
