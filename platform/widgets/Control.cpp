@@ -115,7 +115,9 @@ void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height)
 void TControl::SetBounds(int left, int top, int width, int height)
 {
     widget()->setGeometry(left, top, qMax(0, width), qMax(0, height));
-    AlignLayout::realignParentOf(this);
+    // Only an aligned control's size moves its aligned siblings.
+    if (m_align != alNone)
+        AlignLayout::realignParentOf(this);
 }
 
 void TControl::SetVisible(bool visible)
