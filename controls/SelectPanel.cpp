@@ -18,6 +18,8 @@
 #include <QFocusEvent>
 #include <QMetaEnum>
 
+#include <utility>
+
 namespace ravlinc {
 
 namespace {
@@ -332,6 +334,10 @@ void TSelectPanel::showInputs(TSelectStyle style)
 
 void TSelectPanel::relayout()
 {
+    if (isLoading()) {
+        m_layoutPending = true;
+        return;
+    }
     SelectPanelLayoutInput in;
     in.panel = size();
     in.captionHeight = fontMetrics().height();
@@ -358,6 +364,13 @@ void TSelectPanel::relayout()
         control->SetBounds(rect.x(), rect.y(), rect.width(), rect.height());
     for (TF2Button *lookupButton : lookupButtons())
         lookupButton->SetVisible(m_canOpenWin);
+}
+
+void TSelectPanel::Loaded()
+{
+    TGroupBox::Loaded();
+    if (std::exchange(m_layoutPending, false))
+        relayout();
 }
 
 void TSelectPanel::resizeEvent(QResizeEvent *event)

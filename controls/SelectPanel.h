@@ -100,8 +100,10 @@ public:
 
     // Puts the two bounds in order for the value type (done when the focus leaves the panel).
     void orderRange();
-    // Lays the children out for the current size, style and options.
+    // Lays the children out for the current size, style and options; while the panel is being
+    // loaded, once when loading ends.
     void relayout();
+    void Loaded() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -130,6 +132,7 @@ private:
     bool m_useVertical = false;
     QSize m_otherSize{200, 105};
     bool m_canOpenWin = true;
+    bool m_layoutPending = false;
     int m_glyphIndex = 8;
     TValueType m_valueType = vt_String;
     bool m_autoChangeDateSite = true;

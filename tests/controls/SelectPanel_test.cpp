@@ -6,6 +6,7 @@
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/LoadingScope.h"
 #include "platform/widgets/MaskEdit.h"
 #include "platform/widgets/WindowMessage.h"
 
@@ -264,6 +265,26 @@ TEST_F(SelectPanelTest, HorizontalLayoutSharesTheWidthBetweenTheEdits)
     EXPECT_EQ(panel->edBegin()->width(), editWidth);
     EXPECT_EQ(panel->edFinal()->width(), editWidth);
     EXPECT_EQ(panel->edBegin()->x(), 2 + beginLabel + 1);
+}
+
+TEST_F(SelectPanelTest, APanelReadWhileLoadingIsLaidOutWhenLoadingEnds)
+{
+    const auto placesOf = [](const TSelectPanel *shown) {
+        QList<QRect> places;
+        for (const char *name : {"pnlRange", "lbBegin", "edBegin", "lbFinal", "edFinal", "btnBegin", "btnFinal"})
+            places << shown->FindComponent(QString::fromLatin1(name))->object()->property("geometry").toRect();
+        return places;
+    };
+    panel->SetBounds(8, 8, 420, 60);
+    panel->relayout();  // a hidden panel gets its resize event only when shown
+    TSelectPanel *loaded = nullptr;
+    {
+        LoadingScope loading(*form);
+        loaded = new TSelectPanel(form);
+        loaded->SetParent(form);
+        loaded->SetBounds(8, 100, 420, 60);
+    }
+    EXPECT_EQ(placesOf(loaded), placesOf(panel));
 }
 
 } // namespace
