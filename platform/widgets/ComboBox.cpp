@@ -37,16 +37,30 @@ TComboBox::TComboBox(TComponent *owner)
 {
     initControl(true);
     resize(145, 21);
-    SetStyle(csDropDown);
+    if (!isLoading())
+        settleStyle();
     connect(this, &QComboBox::activated, this, [this] {
         fire(u"OnChange");
         fire(u"OnClick");
     });
 }
 
+void TComboBox::settleStyle()
+{
+    if (!m_styleSettled)
+        SetStyle(m_style);
+}
+
+void TComboBox::Loaded()
+{
+    TControl::Loaded();
+    settleStyle();
+}
+
 void TComboBox::SetStyle(int style)
 {
     m_style = style;
+    m_styleSettled = true;
     const bool editable = style == csDropDown || style == csSimple;
     const QString kept = currentText();
     setEditable(editable);
@@ -63,6 +77,7 @@ void TComboBox::textTyped()
 
 void TComboBox::SetItemIndex(int index)
 {
+    settleStyle();
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
     if (index < 0 && isEditable())
         lineEdit()->clear();
@@ -70,6 +85,7 @@ void TComboBox::SetItemIndex(int index)
 
 void TComboBox::SetText(const QString &text)
 {
+    settleStyle();
     if (isEditable()) {
         const int found = findText(text, Qt::MatchFixedString);
         setCurrentIndex(found);
@@ -88,6 +104,7 @@ void TComboBox::SetSorted(bool sorted)
 
 void TComboBox::setItems(const QStringList &items)
 {
+    settleStyle();
     QStringList shown = items;
     if (m_sorted)
         shown.sort(Qt::CaseInsensitive);

@@ -32,6 +32,8 @@ public:
     QString ImeName() const { return m_imeName; }
     void SetImeName(const QString &name) { m_imeName = name; }
 
+    void Loaded() override;
+
 protected:
     TColor defaultColor() const override { return colors::clWindow; }
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
@@ -41,9 +43,14 @@ private:
     // A member function, so that setting an editable style again keeps one connection.
     void textTyped();
     void setItems(const QStringList &items);
+    // A combo box read from a resource takes its style once loading ends or when its text is
+    // first set, whichever is first: most resources name a style of their own, and an editable
+    // combo box made only to be unmade costs an edit and a completer.
+    void settleStyle();
 
     mutable TStrings m_items;
     int m_style = csDropDown;
+    bool m_styleSettled = false;
     bool m_sorted = false;
     QString m_imeName;
 };
