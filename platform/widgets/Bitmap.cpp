@@ -1,8 +1,27 @@
 #include "platform/widgets/Bitmap.h"
 
 #include <QBitmap>
+#include <QPixmapCache>
 
 namespace ravlinc {
+
+namespace {
+
+// A picture masked in one colour, made once per process for each picture and colour: windows
+// show the same glyphs each time they open.
+QPixmap maskedPixmap(const QImage &image, QRgb transparent)
+{
+    const QString key = QStringLiteral("ravlinc-masked-%1-%2").arg(image.cacheKey()).arg(transparent, 0, 16);
+    QPixmap masked;
+    if (QPixmapCache::find(key, &masked))
+        return masked;
+    masked = QPixmap::fromImage(image);
+    masked.setMask(QBitmap::fromImage(image.createMaskFromColor(transparent, Qt::MaskInColor)));
+    QPixmapCache::insert(key, masked);
+    return masked;
+}
+
+} // namespace
 
 const ClassInfo &TBitmap::staticClassInfo()
 {
@@ -64,12 +83,9 @@ QPixmap TBitmap::pixmap() const
 {
     if (Empty())
         return {};
-    if (!m_pixmap) {
-        m_pixmap = QPixmap::fromImage(m_image);
-        if (m_transparent)
-            m_pixmap->setMask(QBitmap::fromImage(m_image.createMaskFromColor(
-                colors::toQColor(TransparentColor()).rgb(), Qt::MaskInColor)));
-    }
+    if (!m_pixmap)
+        m_pixmap = m_transparent ? maskedPixmap(m_image, colors::toQColor(TransparentColor()).rgb())
+                                 : QPixmap::fromImage(m_image);
     return *m_pixmap;
 }
 
