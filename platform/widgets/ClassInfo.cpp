@@ -1,5 +1,6 @@
 #include "platform/widgets/ClassInfo.h"
 
+#include <QMutex>
 #include <QSet>
 
 namespace ravlinc {
@@ -44,18 +45,28 @@ const PropertyInfo *ClassInfo::findProperty(QStringView name) const
 
 QVector<const PropertyInfo *> ClassInfo::properties() const
 {
-    QVector<const ClassInfo *> chain;
-    for (const ClassInfo *c = this; c; c = c->m_parent)
-        chain.prepend(c);
-    QVector<const PropertyInfo *> result;
-    QSet<QString> seen;
-    for (const ClassInfo *c : chain)
-        for (const PropertyInfo &p : c->m_properties)
-            if (!seen.contains(p.name.toLower())) {
-                seen.insert(p.name.toLower());
-                result << findProperty(p.name);
-            }
-    return result;
+    const auto collect = [this] {
+        QVector<const ClassInfo *> chain;
+        for (const ClassInfo *c = this; c; c = c->m_parent)
+            chain.prepend(c);
+        QVector<const PropertyInfo *> result;
+        QSet<QString> seen;
+        for (const ClassInfo *c : chain)
+            for (const PropertyInfo &p : c->m_properties)
+                if (!seen.contains(p.name.toLower())) {
+                    seen.insert(p.name.toLower());
+                    result << findProperty(p.name);
+                }
+        return result;
+    };
+    // Class information lives as long as its module: each class's list is made once.
+    static QMutex mutex;
+    static QHash<const ClassInfo *, QVector<const PropertyInfo *>> made;
+    const QMutexLocker lock(&mutex);
+    auto found = made.constFind(this);
+    if (found == made.constEnd())
+        found = made.insert(this, collect());
+    return *found;
 }
 
 const MethodInfo *ClassInfo::findMethod(QStringView name) const
