@@ -62,7 +62,7 @@ void TLangReader::load(TComponent *component, pugi::xml_node node)
 
 bool TLangReader::excluded(const QString &name) const
 {
-    return m_excluded.contains(foldedName(name));
+    return !m_excluded.isEmpty() && m_excluded.contains(foldedName(name));
 }
 
 void TLangReader::DoAfterLoad(TComponent *component, pugi::xml_node node)
