@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -160,17 +161,34 @@ void TListView::rowsChanged()
 void TListView::SetViewStyle(int style)
 {
     m_viewStyle = style;
-    if (style == vsReport) {
+    // A list not shown yet and without pages makes its page when it is shown.
+    if (m_report || m_icons || isVisible())
+        showStyle();
+    refreshAll();
+}
+
+void TListView::showStyle()
+{
+    if (m_viewStyle == vsReport) {
         setCurrentWidget(reportView());
     } else {
         QListView *icons = iconView();
-        icons->setViewMode(style == vsIcon ? QListView::IconMode : QListView::ListMode);
-        icons->setFlow(style == vsSmallIcon || style == vsIcon ? QListView::LeftToRight : QListView::TopToBottom);
+        icons->setViewMode(m_viewStyle == vsIcon ? QListView::IconMode : QListView::ListMode);
+        icons->setFlow(m_viewStyle == vsSmallIcon || m_viewStyle == vsIcon ? QListView::LeftToRight
+                                                                           : QListView::TopToBottom);
         setCurrentWidget(icons);
     }
-    setFocusProxy(currentView());
+    setFocusProxy(currentWidget());
     applyIconSizes();
-    refreshAll();
+}
+
+void TListView::showEvent(QShowEvent *event)
+{
+    if (!currentWidget()) {
+        showStyle();
+        layout()->activate();  // the page fills the list before it is painted
+    }
+    QStackedWidget::showEvent(event);
 }
 
 void TListView::applyIconSizes()
@@ -402,7 +420,9 @@ int TListView::indexOf(const TListItem *item) const
 
 QAbstractItemView *TListView::currentView() const
 {
-    return m_viewStyle == vsReport ? static_cast<QAbstractItemView *>(m_report) : m_icons;
+    if (!currentWidget())
+        const_cast<TListView *>(this)->showStyle();
+    return static_cast<QAbstractItemView *>(currentWidget());
 }
 
 void TListView::refreshItem(const TListItem *item)

@@ -7,8 +7,9 @@
 // The items live in the list view's own model, or, for a list that keeps its rows elsewhere,
 // in a model over those rows (given at construction): then the items are read where they live, a
 // TListItem is made only for a row someone asks for, and the rows are that model's to change.
-// The report page and the icon/list page share one selection; each page is made when its style
-// is first chosen, so that a list shown in one style never builds the other.
+// The report page and the icon/list page share one selection; a page is made when its style is
+// first shown (or its view asked for), so that a list never shown, or shown in one style only,
+// builds no page, or one.
 
 #include "platform/widgets/Control.h"
 #include "platform/widgets/ListItems.h"
@@ -100,6 +101,7 @@ public:
     // An item's Data changed.
     void itemDataChanged();
     QItemSelectionModel *selectionModel() const { return m_selection; }
+    // Makes the current style's page if it is not there yet.
     QAbstractItemView *currentView() const;
 
     void Notification(TComponent *removed) override;
@@ -107,11 +109,13 @@ public:
 protected:
     TColor defaultColor() const override { return colors::clWindow; }
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+    void showEvent(QShowEvent *event) override;
     // Shows rows that live in `rows` (which it adopts) instead of the own items, in `style` from
     // the start; the list view keeps up with its resets, insertions and removals.
     TListView(TComponent *owner, QAbstractItemModel *rows, TViewStyle style);
 
 private:
+    void showStyle();
     QTreeView *reportView();
     QListView *iconView();
     void setUpView(QAbstractItemView *view);
