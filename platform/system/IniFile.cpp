@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "CodePage.h"
+#include "ParsedFileCache.h"
 #include "SystemFacts.h"
 
 #include <QFile>
@@ -81,7 +82,10 @@ IniFile IniFile::fromFile(const QString &path, int systemCodePage)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
-    return fromBytes(file.readAll(), systemCodePage);
+    // Profiles are read by every reader constructed, several times per window opened.
+    static ParsedFileCache<IniFile> cache;
+    return cache.parsed(path + QLatin1Char('\n') + QString::number(systemCodePage), file.readAll(),
+                        [systemCodePage](const QByteArray &bytes) { return fromBytes(bytes, systemCodePage); });
 }
 
 IniFile IniFile::fromBytes(const QByteArray &bytes, int systemCodePage)

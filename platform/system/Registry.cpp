@@ -1,5 +1,7 @@
 #include "Registry.h"
 
+#include "ParsedFileCache.h"
+
 #include <QFile>
 #include <QSettings>
 #include <QStringDecoder>
@@ -181,7 +183,9 @@ Registry Registry::fromFile(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
-    return fromBytes(file.readAll());
+    // The store is read again by every profile reader and every object created by class name.
+    static ParsedFileCache<Registry> cache;
+    return cache.parsed(path, file.readAll(), &Registry::fromBytes);
 }
 
 Registry Registry::system()
