@@ -56,7 +56,9 @@ TEST_F(LogSyncTest, TheThreadReportsEveryRequestSynced)
     LogSyncThread thread(std::move(log));
     quint64 reported = 0;
     QString problem = QStringLiteral("not reported");
-    QObject::connect(&thread, &LogSyncThread::synced, [&](quint64 number, const QString &text) {
+    // Received on this thread, as the service receives it: a direct call would race the checks below.
+    QObject receiver;
+    QObject::connect(&thread, &LogSyncThread::synced, &receiver, [&](quint64 number, const QString &text) {
         reported = number;
         problem = text;
     });
