@@ -54,10 +54,16 @@ TLangReader *TLanguageController::Reader() const
 
 void TLanguageController::SetLangPackageName(const QString &name)
 {
+    if (name != m_packageName)
+        SetLangPackageNameIn(name, LangDirectory::of(m_designType));
+}
+
+void TLanguageController::SetLangPackageNameIn(const QString &name, const QString &directory)
+{
     if (name == m_packageName)
         return;
     m_packageName = name;
-    SetFileName(LangDirectory::of(m_designType) + name + QStringLiteral(".Lng"));
+    SetFileName(directory + name + QStringLiteral(".Lng"));
 }
 
 void TLanguageController::SetFileName(const QString &fileName)

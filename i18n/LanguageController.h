@@ -31,6 +31,9 @@ public:
     QString LangPackageName() const { return m_packageName; }
     // The file becomes the language directory + name + ".Lng".
     void SetLangPackageName(const QString &name);
+    // The same in a language directory already looked up (LangDirectory::of of DesignType), for
+    // a caller setting several names in turn: the lookup reads the installation's profile.
+    void SetLangPackageNameIn(const QString &name, const QString &directory);
     QString FileName() const { return m_fileName; }
     void SetFileName(const QString &fileName);
     // When not empty, parsed instead of the file.

@@ -2,6 +2,7 @@
 
 #include "controls/SelectPanel.h"
 #include "controls/XqBtnDBEdit.h"
+#include "i18n/LangDirectory.h"
 #include "i18n/LangXqController.h"
 #include "i18n/LanguageControllerError.h"
 #include "i18n/XQFormGlyph.h"
@@ -155,14 +156,18 @@ void TXQForm::applyLanguages(TComponent *target, bool wholeChain, QStringView st
     }
     if (!wholeChain && !chain.isEmpty())
         chain = QStringList{chain.last()};
+    if (chain.isEmpty())
+        return;
+    // One look at the profile for the whole chain.
+    const QString directory = LangDirectory::of(TDesignType(LangController()->DesignType()));
     for (const QString &className : chain)
-        applyLanguage(target, className);
+        applyLanguage(target, className, directory);
 }
 
-void TXQForm::applyLanguage(TComponent *target, const QString &className)
+void TXQForm::applyLanguage(TComponent *target, const QString &className, const QString &directory)
 {
     TXqLangController *controller = LangController();
-    controller->SetLangPackageName(className);
+    controller->SetLangPackageNameIn(className, directory);
     if (!QFileInfo(controller->FileName()).isFile())
         return;
     try {

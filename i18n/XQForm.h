@@ -48,7 +48,7 @@ protected:
 
 private:
     void applyLanguages(TComponent *target, bool wholeChain, QStringView stopBefore);
-    void applyLanguage(TComponent *target, const QString &className);
+    void applyLanguage(TComponent *target, const QString &className, const QString &directory);
     void prepareComponent(TComponent &component);
 
     bool m_converted = false;

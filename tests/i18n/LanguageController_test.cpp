@@ -135,3 +135,15 @@ TEST_F(LangDirectoryTest, ChoosesTheLanguageFolderByTheInterfaceCodePage)
                   QStringLiteral("默认"))
             << package << " " << id;
 }
+
+TEST_F(LanguageControllerTest, APackageNameInAGivenDirectoryNamesItsFileThereAndDeactivates)
+{
+    apply(QStringLiteral("<frmLang/>"));
+    controller.SetLangPackageNameIn(QStringLiteral("TfrmOther"), QStringLiteral("/lang/CHS/"));
+    EXPECT_EQ(controller.FileName(), QStringLiteral("/lang/CHS/TfrmOther.Lng"));
+    EXPECT_EQ(controller.LangPackageName(), QStringLiteral("TfrmOther"));
+    EXPECT_FALSE(controller.Active());
+    // The same name again changes nothing.
+    controller.SetLangPackageNameIn(QStringLiteral("TfrmOther"), QStringLiteral("/elsewhere/"));
+    EXPECT_EQ(controller.FileName(), QStringLiteral("/lang/CHS/TfrmOther.Lng"));
+}
