@@ -1,8 +1,10 @@
 #include "i18n/LangDocument.h"
 
 #include "platform/system/CodePage.h"
+#include "platform/system/ParsedFileCache.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace ravlinc {
@@ -72,10 +74,13 @@ LangDocument::Parsed LangDocument::parse(const QByteArray &bytes)
 
 LangDocument::Parsed LangDocument::load(const QString &fileName)
 {
+    // A window applies the files of its class chain on every opening, and every message looked up
+    // by id reads its package's file: each file is parsed again only when its bytes change.
+    static ParsedFileCache<Parsed> parsedFiles;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {nullptr, QStringLiteral("File was not found: %1").arg(fileName)};
-    return parse(file.readAll());
+    return parsedFiles.parsed(QFileInfo(fileName).absoluteFilePath(), file.readAll(), &LangDocument::parse);
 }
 
 QString LangDocument::read(const QByteArray &bytes)

@@ -23,6 +23,8 @@ public:
     };
 
     static Parsed parse(const QByteArray &bytes);
+    // Parsed once per process and again when the file's bytes change; a failure is answered again
+    // for the same bytes.
     static Parsed load(const QString &fileName);
 
     // The document element: it stands for the window.

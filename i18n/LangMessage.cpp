@@ -1,6 +1,6 @@
 #include "i18n/LangMessage.h"
 
-#include "i18n/LangFileCache.h"
+#include "i18n/LangDocument.h"
 
 #include <QFileInfo>
 
@@ -10,7 +10,7 @@ QString LangMessage::read(const QString &fileName, const QString &id, const QStr
 {
     if (!QFileInfo(fileName).isFile())
         return defaultText;
-    const LangDocument::Parsed parsed = LangFileCache::load(fileName);
+    const LangDocument::Parsed parsed = LangDocument::load(fileName);
     if (!parsed.document)
         return defaultText;
     const pugi::xml_attribute message = parsed.document->attribute(id, "Msg");

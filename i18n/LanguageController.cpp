@@ -1,7 +1,6 @@
 #include "i18n/LanguageController.h"
 
 #include "i18n/LangDirectory.h"
-#include "i18n/LangFileCache.h"
 #include "i18n/LangMessage.h"
 #include "i18n/LanguageControllerError.h"
 
@@ -94,7 +93,7 @@ LangDocument::Parsed TLanguageController::parse() const
         return LangDocument::parse(m_xmlText.toUtf8());
     if (m_fileName.isEmpty())
         return {nullptr, QString::fromLatin1(LanguageControllerError::kCannotFindFile).arg(m_fileName)};
-    return LangFileCache::load(m_fileName);
+    return LangDocument::load(m_fileName);
 }
 
 void TLanguageController::open()

@@ -1,4 +1,4 @@
-#include "i18n/LangFileCache.h"
+#include "i18n/LangDocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,7 +9,7 @@ using namespace ravlinc;
 
 namespace {
 
-class LangFileCacheTest : public ::testing::Test {
+class LangDocumentLoad : public ::testing::Test {
 protected:
     QString write(const QByteArray &text)
     {
@@ -31,31 +31,34 @@ protected:
 
 } // namespace
 
-TEST_F(LangFileCacheTest, AnUnchangedFileIsParsedOnce)
+TEST_F(LangDocumentLoad, AnUnchangedFileIsParsedOnce)
 {
     write("<TfrmX><btnOk Caption='OK'/></TfrmX>");
-    const auto first = LangFileCache::load(m_fileName);
-    const auto second = LangFileCache::load(m_fileName);
+    const auto first = LangDocument::load(m_fileName);
+    const auto second = LangDocument::load(m_fileName);
     ASSERT_TRUE(first.document);
     EXPECT_EQ(first.document, second.document);
     EXPECT_EQ(captionOf(second), QStringLiteral("OK"));
 }
 
-TEST_F(LangFileCacheTest, AFileChangedOnDiskIsReadAgain)
+TEST_F(LangDocumentLoad, AFileChangedOnDiskIsReadAgain)
 {
     write("<TfrmX><btnOk Caption='OK'/></TfrmX>");
-    ASSERT_EQ(captionOf(LangFileCache::load(m_fileName)), QStringLiteral("OK"));
+    ASSERT_EQ(captionOf(LangDocument::load(m_fileName)), QStringLiteral("OK"));
     write("<TfrmX><btnOk Caption='Confirm'/></TfrmX>");
-    EXPECT_EQ(captionOf(LangFileCache::load(m_fileName)), QStringLiteral("Confirm"));
+    EXPECT_EQ(captionOf(LangDocument::load(m_fileName)), QStringLiteral("Confirm"));
+    // The same size at once, as a rewrite within one tick of the file system's clock.
+    write("<TfrmX><btnOk Caption='Approve'/></TfrmX>");
+    EXPECT_EQ(captionOf(LangDocument::load(m_fileName)), QStringLiteral("Approve"));
 }
 
-TEST_F(LangFileCacheTest, FailuresAreNotKept)
+TEST_F(LangDocumentLoad, AFailureIsReadAgainOnceMended)
 {
-    EXPECT_FALSE(LangFileCache::load(m_fileName).document);  // not there yet
+    EXPECT_FALSE(LangDocument::load(m_fileName).document);  // not there yet
     write("<TfrmX><btnOk");
-    const auto broken = LangFileCache::load(m_fileName);
+    const auto broken = LangDocument::load(m_fileName);
     EXPECT_FALSE(broken.document);
     EXPECT_FALSE(broken.error.isEmpty());
     write("<TfrmX><btnOk Caption='mended'/></TfrmX>");
-    EXPECT_EQ(captionOf(LangFileCache::load(m_fileName)), QStringLiteral("mended"));
+    EXPECT_EQ(captionOf(LangDocument::load(m_fileName)), QStringLiteral("mended"));
 }
