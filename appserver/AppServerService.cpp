@@ -18,7 +18,7 @@ AppServerService::AppServerService(const reportcounter::DatabaseAddress &databas
 
 AppServerService::~AppServerService()
 {
-    // Its thread reports to this object: it ends first.
+    // What its thread sends may come back to this object's thread: it ends first.
     m_logSync.reset();
     // The sessions hold modules that use the group's connection.
     qDeleteAll(m_server.findChildren<QTcpSocket *>());
@@ -30,12 +30,10 @@ bool AppServerService::listen(const QHostAddress &address, quint16 port, QString
     if (!database)
         return false;
     QString reason;
-    if (auto log = database->leaveSyncToCaller(&reason)) {
+    if (auto log = database->leaveSyncToCaller(&reason))
         m_logSync = std::make_unique<LogSyncThread>(std::move(log));
-        connect(m_logSync.get(), &LogSyncThread::synced, this, &AppServerService::answerSynced);
-    } else {
+    else
         logLine(QStringLiteral("each commit waits for the disk itself: ") + reason);
-    }
     m_group.emplace(std::move(database));
     if (m_server.listen(address, port))
         return true;
@@ -49,12 +47,12 @@ void AppServerService::acceptConnections()
         new ServerSession(socket, *this);
 }
 
-void AppServerService::submit(ServerSession *session, GroupCommit::Call call)
+void AppServerService::submit(const std::shared_ptr<AnswerOutlet> &outlet, GroupCommit::Call call)
 {
     // The group runs once this pass has read every socket that is ready.
     if (!m_group->hasPending())
         QMetaObject::invokeMethod(this, &AppServerService::runGroup, Qt::QueuedConnection);
-    m_waiting.push_back(session);
+    m_waiting.push_back(outlet);
     m_group->submit(std::move(call));
 }
 
@@ -66,41 +64,42 @@ void AppServerService::runGroup()
     // The calls' lines before their answers: an acknowledged call has been logged.
     writeCallLines();
     const auto groupEnd = m_waiting.begin() + qsizetype(answers.size());
-    std::vector<QPointer<ServerSession>> sessions(m_waiting.begin(), groupEnd);
+    const std::vector<std::shared_ptr<AnswerOutlet>> outlets(m_waiting.begin(), groupEnd);
     m_waiting.erase(m_waiting.begin(), groupEnd);
     if (m_logSync)
-        m_unsynced.push_back({m_logSync->request(), std::move(answers), std::move(sessions)});
-    else
-        send(sessions, answers);
+        return sendAfterSync(outlets, answers);
+    for (size_t i = 0; i < answers.size(); ++i)
+        outlets[i]->send(AnswerOutlet::frame(answers[i]));
 }
 
-void AppServerService::answerSynced(quint64 number, const QString &problem)
+// Encoded here: the answers' values are not the log thread's to read.
+void AppServerService::sendAfterSync(const std::vector<std::shared_ptr<AnswerOutlet>> &outlets,
+                                     const std::vector<wire::Message> &answers)
 {
-    while (!m_unsynced.empty() && m_unsynced.front().syncNumber <= number) {
-        Unsynced group = std::move(m_unsynced.front());
-        m_unsynced.pop_front();
-        if (!problem.isEmpty())
-            GroupCommit::refuseResults(group.answers, problem);
-        send(group.sessions, group.answers);
-    }
-}
-
-void AppServerService::send(const std::vector<QPointer<ServerSession>> &sessions, const std::vector<wire::Message> &answers)
-{
-    for (size_t i = 0; i < answers.size(); ++i) {
-        if (sessions[i])
-            sessions[i]->sendNow(answers[i]);
-    }
+    struct Ready {
+        std::shared_ptr<AnswerOutlet> outlet;
+        QByteArray frame;
+        qint64 id;
+        bool stored;  // a result: it stands only once its commit is on disk
+    };
+    std::vector<Ready> group;
+    group.reserve(answers.size());
+    for (size_t i = 0; i < answers.size(); ++i)
+        group.push_back({outlets[i], AnswerOutlet::frame(answers[i]), answers[i].id, answers[i].op == wire::Message::Op::Result});
+    m_logSync->afterSync([group = std::move(group)](const QString &problem) {
+        for (const Ready &answer : group) {
+            const bool refused = answer.stored && !problem.isEmpty();
+            answer.outlet->send(refused ? AnswerOutlet::frame(GroupCommit::refusal(answer.id, problem)) : answer.frame);
+        }
+    });
 }
 
 void AppServerService::shutdown()
 {
     m_server.close();
     runGroup();
-    if (m_logSync) {
-        const quint64 last = m_logSync->request();
-        answerSynced(last, m_logSync->syncNow());
-    }
+    if (m_logSync)
+        m_logSync->finish();
     for (ServerSession *session : m_server.findChildren<ServerSession *>())
         session->closeGracefully();
 }

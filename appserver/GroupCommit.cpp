@@ -23,8 +23,13 @@ void GroupCommit::refuseResults(std::vector<Message> &answers, const QString &pr
 {
     for (Message &answer : answers) {
         if (answer.op == Message::Op::Result)
-            answer = Message::error(answer.id, QStringLiteral("the change could not be committed: ") + problem);
+            answer = refusal(answer.id, problem);
     }
+}
+
+Message GroupCommit::refusal(qint64 id, const QString &problem)
+{
+    return Message::error(id, QStringLiteral("the change could not be committed: ") + problem);
 }
 
 } // namespace ravlinc::appserver

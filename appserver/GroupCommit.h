@@ -32,6 +32,8 @@ public:
     std::vector<wire::Message> run();
     // Turns the results among the answers into errors: what they changed is not stored.
     static void refuseResults(std::vector<wire::Message> &answers, const QString &problem);
+    // The error that replaces a result whose changes are not stored.
+    static wire::Message refusal(qint64 id, const QString &problem);
 
 private:
     Database m_database;

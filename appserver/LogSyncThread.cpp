@@ -9,46 +9,56 @@ LogSyncThread::LogSyncThread(std::unique_ptr<reportcounter::WalFile> log) : m_lo
 
 LogSyncThread::~LogSyncThread()
 {
+    finish();
+}
+
+void LogSyncThread::afterSync(AfterSync then)
+{
     {
         const std::lock_guard lock(m_mutex);
+        if (!m_stopping) {
+            m_waiting.push_back(std::move(then));
+            m_wake.notify_one();
+            return;
+        }
+    }
+    syncAndRun({std::move(then)});
+}
+
+void LogSyncThread::finish()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_stopping)
+            return;
         m_stopping = true;
     }
     m_wake.notify_one();
     m_thread.join();
-}
-
-quint64 LogSyncThread::request()
-{
-    quint64 number = 0;
-    {
-        const std::lock_guard lock(m_mutex);
-        number = ++m_requested;
-    }
-    m_wake.notify_one();
-    return number;
-}
-
-QString LogSyncThread::syncNow()
-{
-    return m_log->sync();
+    if (!m_waiting.empty())
+        syncAndRun(std::exchange(m_waiting, {}));
 }
 
 void LogSyncThread::run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stopping || m_requested > m_covered; });
+        m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
         if (m_stopping)
             return;
-        // Everything committed before this request was written to the log before it was made.
-        const quint64 number = m_requested;
+        // Everything committed before it was asked for was written to the log before.
+        std::vector<AfterSync> covered = std::exchange(m_waiting, {});
         lock.unlock();
-        const QString problem = m_log->sync();
-        // Queued to the event loop's thread, where the service lives.
-        emit synced(number, problem);
+        syncAndRun(std::move(covered));
         lock.lock();
-        m_covered = number;
     }
+}
+
+void LogSyncThread::syncAndRun(std::vector<AfterSync> waiting)
+{
+    const QString problem = m_log->sync();
+    for (const AfterSync &then : waiting)
+        then(problem);
 }
 
 } // namespace ravlinc::appserver

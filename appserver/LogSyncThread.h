@@ -1,43 +1,46 @@
 #pragma once
 // Syncs the service's write-ahead log on a thread of its own, so that the event loop runs the
-// next group of calls while the disk takes the last commit. The requests that come while a
-// sync is under way are all covered by the next one.
+// next group of calls while the disk takes the last commit. What waits for a sync runs on this
+// thread as soon as a sync begun after it was asked for has finished (the answers of a group
+// go out from here); everything asked for while a sync is under way shares the next one.
 
 #include "outside/reportcounter/WalFile.h"
 
-#include <QObject>
+#include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace ravlinc::appserver {
 
-class LogSyncThread : public QObject {
-    Q_OBJECT
+class LogSyncThread {
 public:
+    // Given the sync's error text, empty when the commits reached the disk.
+    using AfterSync = std::function<void(const QString &problem)>;
+
     explicit LogSyncThread(std::unique_ptr<reportcounter::WalFile> log);
-    ~LogSyncThread() override;
+    ~LogSyncThread();
+    LogSyncThread(const LogSyncThread &) = delete;
+    LogSyncThread &operator=(const LogSyncThread &) = delete;
 
-    // Asks for every commit made so far to reach the disk; `synced` reports the number it
-    // answers once they have.
-    quint64 request();
-    // Syncs at once on the caller's thread (at shutdown): the error text, or empty.
-    QString syncNow();
-
-signals:
-    // Every request up to `number` is on disk, unless `problem` says why not.
-    void synced(quint64 number, const QString &problem);
+    // Runs `then` on the log thread once every commit made so far is on disk (once finished,
+    // on the caller's thread after a sync of its own).
+    void afterSync(AfterSync then);
+    // Ends the thread, then syncs on the caller's thread and runs what still waited (at shutdown).
+    void finish();
 
 private:
     void run();
+    void syncAndRun(std::vector<AfterSync> waiting);
 
     std::unique_ptr<reportcounter::WalFile> m_log;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    quint64 m_requested = 0;
-    quint64 m_covered = 0;
+    std::vector<AfterSync> m_waiting;
     bool m_stopping = false;
     std::thread m_thread;
 };

@@ -20,9 +20,6 @@ QString peerText(const QTcpSocket &socket)
     return QStringLiteral("%1:%2").arg(socket.peerAddress().toString()).arg(socket.peerPort());
 }
 
-// A client that sends calls but does not read their answers is cut off at this backlog.
-constexpr qint64 kMaxUnreadAnswerBytes = 64 * 1024 * 1024;
-
 QString describe(const Message &request)
 {
     if (request.op == Message::Op::Call)
@@ -45,10 +42,11 @@ struct ServerSession::Calls {
 
 ServerSession::ServerSession(QTcpSocket *socket, AppServerService &service)
     : QObject(socket), m_socket(socket), m_service(service), m_peer(peerText(*socket)),
-      m_calls(std::make_shared<Calls>(Calls{m_peer, nullptr}))
+      m_outlet(std::make_shared<AnswerOutlet>(socket, &service, m_peer)), m_calls(std::make_shared<Calls>(Calls{m_peer, nullptr}))
 {
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, &ServerSession::readFrames);
+    connect(socket, &QTcpSocket::disconnected, this, [outlet = m_outlet] { outlet->shutDown(); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
 
@@ -62,7 +60,7 @@ void ServerSession::readFrames()
         // The stream has lost its frame boundaries: answer once and drop this connection only.
         const QString reason = QString::fromUtf8(e.what());
         logCall(m_peer, QStringLiteral("(frame)"), QStringLiteral("error: ") + reason, 0);
-        sendNow(Message::error(0, reason));
+        m_outlet->send(AnswerOutlet::frame(Message::error(0, reason)));
         closeGracefully();
     }
 }
@@ -70,7 +68,7 @@ void ServerSession::readFrames()
 void ServerSession::handle(const QByteArray &payload)
 {
     // Answered in order with the group of this pass, like every frame of this connection.
-    m_service.submit(this, [calls = m_calls, payload](const std::shared_ptr<ServerDatabase> &database) {
+    m_service.submit(m_outlet, [calls = m_calls, payload](const std::shared_ptr<ServerDatabase> &database) {
         QElapsedTimer timer;
         timer.start();
         Message request;
@@ -128,29 +126,11 @@ Message ServerSession::Calls::invoke(const Message &request)
     }
 }
 
-void ServerSession::sendNow(const Message &answer)
-{
-    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
-        return;
-    try {
-        m_socket->write(wire::encodeFrame(answer));
-    } catch (const wire::WireError &e) {
-        m_socket->write(wire::encodeFrame(Message::error(answer.id, QString::fromUtf8(e.what()))));
-    }
-    // Out now, not on the next pass of the event loop: the client is waiting for it.
-    m_socket->flush();
-    if (m_socket->bytesToWrite() > kMaxUnreadAnswerBytes) {
-        logCall(m_peer, QStringLiteral("(connection)"), QStringLiteral("closed: the client does not read its answers"), 0);
-        m_socket->abort();
-    }
-}
-
 void ServerSession::closeGracefully()
 {
-    if (m_socket) {
+    if (m_socket)
         disconnect(m_socket, &QTcpSocket::readyRead, this, &ServerSession::readFrames);
-        m_socket->disconnectFromHost();
-    }
+    m_outlet->closeAfterAnswers();
 }
 
 } // namespace ravlinc::appserver

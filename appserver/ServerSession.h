@@ -3,6 +3,8 @@
 // created when the client names the server class. The event loop reads the frames; the calls,
 // with the module, run in the service's groups.
 
+#include "AnswerOutlet.h"
+
 #include "platform/wire/Frame.h"
 #include "platform/wire/Message.h"
 
@@ -24,7 +26,6 @@ public:
     ServerSession(QTcpSocket *socket, AppServerService &service);
 
     QString peer() const { return m_peer; }
-    void sendNow(const wire::Message &answer);
     // Closes after what was queued has been written.
     void closeGracefully();
 
@@ -38,6 +39,7 @@ private:
     QPointer<QTcpSocket> m_socket;
     AppServerService &m_service;
     QString m_peer;
+    std::shared_ptr<AnswerOutlet> m_outlet;
     wire::FrameDecoder m_decoder;
     std::shared_ptr<Calls> m_calls;
 };

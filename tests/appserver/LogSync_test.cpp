@@ -1,13 +1,13 @@
 // Commits whose sync is left to the caller: the database hands out its write-ahead log and
-// stops waiting for the disk itself, and the log thread reports every request synced.
+// stops waiting for the disk itself, and the log thread runs what waits for a sync once it is done.
 #include "ServerFixture.h"
 
 #include "appserver/LogSyncThread.h"
 #include "outside/reportcounter/SqlText.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSqlQuery>
+
+#include <mutex>
 
 using namespace ravlinc;
 using namespace ravlinc::appserver;
@@ -48,29 +48,27 @@ TEST_F(LogSyncTest, ADatabaseWithoutALogKeepsItsOwnSyncAndSaysWhy)
     EXPECT_TRUE(reason.contains(QLatin1String("absent.db-wal"))) << reason.toStdString();
 }
 
-TEST_F(LogSyncTest, TheThreadReportsEveryRequestSynced)
+TEST_F(LogSyncTest, WhatWaitsForASyncRunsOnceAndInOrderAlsoAfterTheThreadEnds)
 {
     QString reason;
     std::unique_ptr<WalFile> log = m_database->leaveSyncToCaller(&reason);
     ASSERT_TRUE(log) << reason.toStdString();
     LogSyncThread thread(std::move(log));
-    quint64 reported = 0;
-    QString problem = QStringLiteral("not reported");
-    // Received on this thread, as the service receives it: a direct call would race the checks below.
-    QObject receiver;
-    QObject::connect(&thread, &LogSyncThread::synced, &receiver, [&](quint64 number, const QString &text) {
-        reported = number;
-        problem = text;
-    });
-    quint64 last = 0;
-    for (int i = 0; i < 5; ++i)
-        last = thread.request();
-    EXPECT_EQ(last, 5u);
-    // A guard against a thread that never reports, not a measure of time.
-    const QDeadlineTimer guard(30000);
-    while (reported < last && !guard.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    EXPECT_EQ(reported, last);
-    EXPECT_EQ(problem, "");
-    EXPECT_EQ(thread.syncNow(), "");
+    std::mutex mutex;
+    std::vector<int> ran;
+    QStringList problems;
+    const auto record = [&](int number) {
+        return [&, number](const QString &problem) {
+            const std::lock_guard lock(mutex);
+            ran.push_back(number);
+            problems << problem;
+        };
+    };
+    for (int i = 1; i <= 5; ++i)
+        thread.afterSync(record(i));
+    // Whatever the thread had not run yet runs in finish; what comes later runs at once.
+    thread.finish();
+    thread.afterSync(record(6));
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(problems, QStringList(6, QString()));
 }

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QThread>
 #include <QtEndian>
 
 using namespace ravlinc;
@@ -179,6 +180,29 @@ TEST_F(ServiceTest, ATruncatedFrameAndAnAbruptCloseHarmNoOne)
     const auto answer = client->answer();
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->op, Message::Op::Result);
+}
+
+TEST_F(ServiceTest, AClientThatReadsLateGetsEveryAnswerWholeAndInOrder)
+{
+    auto client = rawClient();
+    // Answers of about a megabyte each, far more than the socket takes before the client reads.
+    const QString bulky(1024 * 1024, QLatin1Char('v'));
+    client->send(Message::call(1, "InsertConTable", {Variant::list({"big", "DS", "20261212", "RAVLIN", "sp01.style;", bulky, false})}));
+    client->send(Message::call(2, "LoadTable", {Variant::list({"DS", "RAVLIN"})}));
+    constexpr int kRows = 24;
+    for (int id = 3; id < 3 + kRows; ++id)
+        client->send(Message::rows(id, "pvdConSave"));
+    client->send(Message::call(3 + kRows, "ErrorDescript", {}));
+    QThread::msleep(300);
+    for (int id = 1; id <= 3 + kRows; ++id) {
+        const auto answer = client->answer();
+        ASSERT_TRUE(answer.has_value()) << "answer " << id;
+        EXPECT_EQ(answer->op, Message::Op::Result) << answer->text.toStdString();
+        EXPECT_EQ(answer->id, id);
+        if (id >= 3 && id < 3 + kRows) {
+            EXPECT_TRUE(answer->value.debugText().contains(QLatin1String("vvvv"))) << "answer " << id;
+        }
+    }
 }
 
 TEST_F(ServiceTest, CallsBeforeOpenAreRefused)
