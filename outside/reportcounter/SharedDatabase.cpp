@@ -5,18 +5,100 @@
 
 #include <ravlinc/Automation.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+
+#include <optional>
+
+#include <sys/stat.h>
+
 namespace ravlinc::reportcounter {
+
+namespace {
+
+// Which file a path names now: another process may remove or replace the database file
+// between two windows, which a connection kept open would not notice by itself.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+// The database the modules alive now share, and the last file database, kept open between
+// windows so that the next connection of this process neither opens the file nor runs the
+// schema again. A server database is not kept: its connection may break while idle.
+struct Shared {
+    std::weak_ptr<ServerDatabase> current;
+    std::shared_ptr<ServerDatabase> kept;
+    std::optional<FileIdentity> keptFile;
+    bool releaseScheduled = false;
+};
+
+// Never destroyed: the kept connection must be closed while Qt SQL still stands, which is
+// before the application object goes (releaseKept), not among the statics at exit.
+Shared &shared()
+{
+    static Shared &instance = *new Shared;
+    return instance;
+}
+
+void releaseKept()
+{
+    Shared &state = shared();
+    state.kept.reset();
+    state.keptFile.reset();
+    state.releaseScheduled = false;
+}
+
+bool onApplicationThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+bool keptStillServes(const Shared &state, const DatabaseAddress &address)
+{
+    return onApplicationThread() && address.kind == DatabaseAddress::Kind::Sqlite
+           && address.path == state.kept->spec().path && identityOf(address.path) == state.keptFile;
+}
+
+void keep(Shared &state, const std::shared_ptr<ServerDatabase> &database)
+{
+    if (database->spec().kind != DatabaseAddress::Kind::Sqlite || !onApplicationThread())
+        return;
+    state.kept = database;
+    state.keptFile = identityOf(database->spec().path);
+    if (!std::exchange(state.releaseScheduled, true))
+        qAddPostRoutine(releaseKept);
+}
+
+} // namespace
 
 std::shared_ptr<ServerDatabase> sharedDefaultDatabase()
 {
-    static std::weak_ptr<ServerDatabase> current;
-    if (auto open = current.lock())
+    Shared &state = shared();
+    const DatabaseAddress address = defaultDatabase();
+    if (state.kept && !keptStillServes(state, address)) {
+        state.kept.reset();
+        state.keptFile.reset();
+    }
+    if (auto open = state.current.lock())
         return open;
     QString error;
-    auto database = ServerDatabase::open(defaultDatabase(), &error);
+    auto database = ServerDatabase::open(address, &error);
     if (!database)
         throw AutomationError(error.toStdString());
-    current = database;
+    state.current = database;
+    keep(state, database);
     return database;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The database of the modules created in this process through the class registry: opened
-// with the first module, shared by the modules alive at the same time, closed with the last.
+// with the first module and shared by the modules alive at the same time. A database file
+// stays open after the last module, for the next window, until the application ends or the
+// address or the file changes.
 
 #include <memory>
 
