@@ -128,6 +128,9 @@ void TControl::SetVisible(bool visible)
 
 void TControl::SetHint(const QString &hint)
 {
+    // Every tool tip set sends the widget an event: a hint set again unchanged costs nothing.
+    if (hint == m_hint)
+        return;
     m_hint = hint;
     updateToolTip();
 }

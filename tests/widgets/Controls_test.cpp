@@ -144,6 +144,19 @@ TEST_F(ControlsTest, AGlyphShownAgainFollowsItsPictureAndTransparency)
     EXPECT_EQ(glyph.frame(1, 2).size(), QSize(1, 1));
 }
 
+TEST_F(ControlsTest, AControlsToolTipIsTheShortPartOfItsHint)
+{
+    auto *edit = add<TEdit>("edCode");
+    const struct {
+        const char *hint;
+        const char *toolTip;
+    } steps[] = {{"Code|The supplier's code", "Code"}, {"Code|The supplier's code", "Code"}, {"Name", "Name"}, {"", ""}};
+    for (const auto &step : steps) {
+        edit->SetHint(QString::fromUtf8(step.hint));
+        EXPECT_EQ(edit->toolTip(), QString::fromUtf8(step.toolTip)) << step.hint;
+    }
+}
+
 TEST_F(ControlsTest, LabelForgetsItsFocusControlWhenItGoes)
 {
     auto *label = add<TLabel>("lbl");
