@@ -334,7 +334,7 @@ void TSelectPanel::showInputs(TSelectStyle style)
 
 void TSelectPanel::relayout()
 {
-    if (isLoading()) {
+    if (isLoading() || m_changeBatches > 0) {
         m_layoutPending = true;
         return;
     }
@@ -370,6 +370,12 @@ void TSelectPanel::Loaded()
 {
     TGroupBox::Loaded();
     if (std::exchange(m_layoutPending, false))
+        relayout();
+}
+
+void TSelectPanel::endChanges()
+{
+    if (--m_changeBatches == 0 && !isLoading() && std::exchange(m_layoutPending, false))
         relayout();
 }
 

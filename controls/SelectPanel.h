@@ -10,6 +10,7 @@
 #include "SelectPanelSaveValue.h"
 #include "SelectPanelValueTarget.h"
 
+#include "platform/widgets/BatchedChanges.h"
 #include "platform/widgets/GroupBox.h"
 #include "platform/widgets/Strings.h"
 
@@ -23,7 +24,7 @@ class TLabel;
 class TMirelListView;
 class TPanel;
 
-class TSelectPanel : public TGroupBox, public SelectPanelValueTarget {
+class TSelectPanel : public TGroupBox, public SelectPanelValueTarget, public BatchedChanges {
     Q_OBJECT
     RAVLINC_CLASS
 public:
@@ -101,9 +102,11 @@ public:
     // Puts the two bounds in order for the value type (done when the focus leaves the panel).
     void orderRange();
     // Lays the children out for the current size, style and options; while the panel is being
-    // loaded, once when loading ends.
+    // loaded or changed in a batch, once when that ends.
     void relayout();
     void Loaded() override;
+    void beginChanges() override { ++m_changeBatches; }
+    void endChanges() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -133,6 +136,7 @@ private:
     QSize m_otherSize{200, 105};
     bool m_canOpenWin = true;
     bool m_layoutPending = false;
+    int m_changeBatches = 0;
     int m_glyphIndex = 8;
     TValueType m_valueType = vt_String;
     bool m_autoChangeDateSite = true;

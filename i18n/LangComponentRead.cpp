@@ -1,6 +1,7 @@
 #include "i18n/LangComponentRead.h"
 
 #include "i18n/LangPropertyPath.h"
+#include "platform/widgets/BatchedChanges.h"
 #include "platform/widgets/Component.h"
 
 namespace ravlinc {
@@ -33,6 +34,7 @@ void TComponentRead::ReadItem(const QString &name)
 
 void TComponentRead::ReadAll()
 {
+    const ChangeBatch batch(m_component);
     for (const pugi::xml_attribute attribute : m_node.attributes())
         read(attribute);
 }

@@ -3,6 +3,7 @@
 #include "controls/SelectPanel.h"
 #include "controls/SelectPanelListView.h"
 
+#include "platform/widgets/BatchedChanges.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/Edit.h"
 #include "platform/widgets/Form.h"
@@ -285,6 +286,20 @@ TEST_F(SelectPanelTest, APanelReadWhileLoadingIsLaidOutWhenLoadingEnds)
         loaded->SetBounds(8, 100, 420, 60);
     }
     EXPECT_EQ(placesOf(loaded), placesOf(panel));
+}
+
+TEST_F(SelectPanelTest, WordsAndHintsSetInABatchAreLaidOutOnceItEnds)
+{
+    const int editLeft = panel->edBegin()->x();
+    {
+        const ChangeBatch batch(panel);
+        panel->BeginWords()->setList({QStringLiteral("A much longer first word"), QStringLiteral("From")});
+        panel->SetHintWord(QStringLiteral("Choose a range"));
+        EXPECT_EQ(panel->edBegin()->x(), editLeft) << "laid out only when the batch ends";
+    }
+    const int wordWidth = static_cast<TControl *>(panel->FindComponent(u"lbBegin"))->Width();
+    EXPECT_EQ(panel->edBegin()->x(), 2 + wordWidth + 1);
+    EXPECT_GT(panel->edBegin()->x(), editLeft);
 }
 
 } // namespace
