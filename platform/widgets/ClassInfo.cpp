@@ -1,38 +1,13 @@
 #include "platform/widgets/ClassInfo.h"
 
+#include "platform/widgets/LowerCaseKey.h"
+
 #include <QMutex>
 #include <QSet>
-#include <QVarLengthArray>
 
 namespace ravlinc {
 
 namespace {
-
-// The lower-case key of a member name, looked up without allocating: names are ASCII almost
-// always, and a lookup happens for every property a resource or a language file sets.
-class LookupKey {
-public:
-    explicit LookupKey(QStringView name)
-    {
-        m_chars.reserve(name.size());
-        for (const QChar c : name) {
-            if (c.unicode() >= 0x80) {
-                m_text = name.toString().toLower();
-                return;
-            }
-            m_chars.append(c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c);
-        }
-        m_text = QString::fromRawData(m_chars.constData(), m_chars.size());
-    }
-    LookupKey(const LookupKey &) = delete;
-    LookupKey &operator=(const LookupKey &) = delete;
-
-    const QString &text() const { return m_text; }
-
-private:
-    QVarLengthArray<QChar, 64> m_chars;
-    QString m_text;
-};
 
 // Case-blind equality compares equal lengths only (case folding keeps the length), and most
 // class names differ in length from the one asked for.
@@ -72,8 +47,8 @@ bool ClassInfo::inheritsFrom(QStringView className) const
 
 const PropertyInfo *ClassInfo::findProperty(QStringView name) const
 {
-    const LookupKey lookupKey(name);
-    const QString &key = lookupKey.text();
+    const LowerCaseKey lowerCase(name);
+    const QString &key = lowerCase.text();
     for (const ClassInfo *c = this; c; c = c->m_parent) {
         auto found = c->m_propertyIndex.constFind(key);
         if (found != c->m_propertyIndex.constEnd())
@@ -110,8 +85,8 @@ QVector<const PropertyInfo *> ClassInfo::properties() const
 
 const MethodInfo *ClassInfo::findMethod(QStringView name) const
 {
-    const LookupKey lookupKey(name);
-    const QString &key = lookupKey.text();
+    const LowerCaseKey lowerCase(name);
+    const QString &key = lowerCase.text();
     for (const ClassInfo *c = this; c; c = c->m_parent) {
         auto found = c->m_methodIndex.constFind(key);
         if (found != c->m_methodIndex.constEnd())

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/EventDispatch.h"
 #include "platform/widgets/LoadingScope.h"
+#include "platform/widgets/LowerCaseKey.h"
 
 namespace ravlinc {
 
@@ -65,15 +66,16 @@ Event TComponent::MethodAddress(QStringView name)
 
 Event TComponent::eventHandler(QStringView name) const
 {
-    return m_events.value(name.toString().toLower());
+    return m_events.value(LowerCaseKey(name).text());
 }
 
 void TComponent::setEventHandler(QStringView name, const Event &handler)
 {
+    const LowerCaseKey key(name);
     if (handler.assigned())
-        m_events.insert(name.toString().toLower(), handler);
+        m_events.insert(key.owned(), handler);
     else
-        m_events.remove(name.toString().toLower());
+        m_events.remove(key.text());
 }
 
 bool TComponent::fire(QStringView name, EventArgs &args)

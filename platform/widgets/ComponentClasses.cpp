@@ -1,5 +1,6 @@
 #include "platform/widgets/ComponentClasses.h"
 
+#include "platform/widgets/LowerCaseKey.h"
 #include "platform/widgets/StandardControls.h"
 
 #include <QHash>
@@ -28,12 +29,12 @@ void ComponentClasses::add(const QString &className, Factory factory)
 
 bool ComponentClasses::contains(QStringView className)
 {
-    return factories().contains(className.toString().toLower());
+    return factories().contains(LowerCaseKey(className).text());
 }
 
 TComponent *ComponentClasses::create(QStringView className, TComponent *owner)
 {
-    const auto found = factories().constFind(className.toString().toLower());
+    const auto found = factories().constFind(LowerCaseKey(className).text());
     return found == factories().constEnd() ? nullptr : (*found)(owner);
 }
 
