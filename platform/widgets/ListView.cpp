@@ -59,13 +59,11 @@ const ClassInfo &TListView::staticClassInfo()
 TListView::TListView(TComponent *owner) : TListView(owner, nullptr, vsIcon) {}
 
 TListView::TListView(TComponent *owner, QAbstractItemModel *rows, TViewStyle style)
-    : TControl(owner), m_model(rows ? nullptr : new QStandardItemModel(this)), m_shown(rows ? rows : m_model),
-      m_selection(new QItemSelectionModel(m_shown, this))
+    : TControl(owner), m_model(rows ? nullptr : new QStandardItemModel(this)), m_shown(rows ? rows : m_model)
 {
     initControl(true);
     resize(250, 150);
     m_shown->setParent(this);
-    watchSelection();
     if (ownsRows()) {
         m_model->setColumnCount(1);
         connect(m_model, &QStandardItemModel::itemChanged, this, &TListView::captionEdited);
@@ -110,7 +108,7 @@ void TListView::setUpView(QAbstractItemView *view)
     view->setModel(m_shown);
     // The model's own selection goes with the view; the pages share the list view's.
     QItemSelectionModel *own = view->selectionModel();
-    view->setSelectionModel(m_selection);
+    view->setSelectionModel(selectionModel());
     delete own;
     view->setSelectionMode(m_multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     view->setFocusPolicy(Qt::StrongFocus);
@@ -121,6 +119,16 @@ void TListView::setUpView(QAbstractItemView *view)
 }
 
 TListView::~TListView() = default;
+
+QItemSelectionModel *TListView::selectionModel() const
+{
+    if (!m_selection) {
+        auto *self = const_cast<TListView *>(this);
+        m_selection = new QItemSelectionModel(m_shown, self);
+        self->watchSelection();
+    }
+    return m_selection;
+}
 
 void TListView::watchSelection()
 {
@@ -336,7 +344,7 @@ void TListView::EndUpdate()
 
 TListItem *TListView::Selected() const
 {
-    const QModelIndexList rows = m_selection->selectedRows();
+    const QModelIndexList rows = selectionModel()->selectedRows();
     int first = INT_MAX;
     for (const QModelIndex &index : rows)
         first = qMin(first, index.row());
@@ -345,13 +353,13 @@ TListItem *TListView::Selected() const
 
 TListItem *TListView::ItemFocused() const
 {
-    const QModelIndex current = m_selection->currentIndex();
+    const QModelIndex current = selectionModel()->currentIndex();
     return current.isValid() ? Item(current.row()) : nullptr;
 }
 
 void TListView::SetItemFocused(TListItem *item)
 {
-    m_selection->setCurrentIndex(item ? cellIndex(item, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(item ? cellIndex(item, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void TListView::SetSortType(int type)

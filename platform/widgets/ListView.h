@@ -100,7 +100,8 @@ public:
     void setSubItems(const TListItem *item, const QStringList &texts);
     // An item's Data changed.
     void itemDataChanged();
-    QItemSelectionModel *selectionModel() const { return m_selection; }
+    // Made when first asked for: a list view whose pages are never made needs none.
+    QItemSelectionModel *selectionModel() const;
     // Makes the current style's page if it is not there yet.
     QAbstractItemView *currentView() const;
 
@@ -131,7 +132,7 @@ private:
 
     QStandardItemModel *m_model;
     QAbstractItemModel *m_shown;
-    QItemSelectionModel *m_selection;
+    mutable QItemSelectionModel *m_selection = nullptr;
     QTreeView *m_report = nullptr;
     QListView *m_icons = nullptr;
     // While the rows live elsewhere: made when first asked for, dropped when the rows change.

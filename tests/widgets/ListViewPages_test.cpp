@@ -46,5 +46,22 @@ TEST_F(ListViewPagesTest, AHiddenListMakesNoPageUntilItsViewIsAskedFor)
     EXPECT_EQ(view->selectionModel(), list->selectionModel());
 }
 
+TEST_F(ListViewPagesTest, ASelectionMadeBeforeAnyPageIsReportedAndShownByThePage)
+{
+    auto *list = add<TListView>(QStringLiteral("lst"));
+    list->AddItem(QStringLiteral("first"));
+    list->AddItem(QStringLiteral("second"));
+    QList<int> selected;
+    list->setEventHandler(u"OnSelectItem", Event([&](QObject *, EventArgs &args) {
+                              if (args.allow)
+                                  selected << args.index;
+                          }));
+    ASSERT_EQ(pageCount(list), 0);
+    list->Item(1)->SetSelected(true);
+    EXPECT_EQ(selected, QList<int>{1});
+    EXPECT_EQ(list->Selected(), list->Item(1));
+    EXPECT_TRUE(list->currentView()->selectionModel()->isRowSelected(1, QModelIndex()));
+}
+
 } // namespace
 } // namespace ravlinc::test
