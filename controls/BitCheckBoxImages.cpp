@@ -1,5 +1,9 @@
 #include "BitCheckBoxImages.h"
 
+#include <QList>
+
+#include <utility>
+
 // Resources of a static library are registered only when asked for.
 static void registerBitCheckBoxResources()
 {
@@ -35,9 +39,16 @@ QImage BitCheckBoxImages::named(const QString &resourceName)
 
 QImage BitCheckBoxImages::forState(Qt::CheckState state)
 {
-    for (const StateImage &image : StateImages)
-        if (image.state == state)
-            return named(QLatin1String(image.resource));
+    // The pictures are built into the module: decoded once per process, shared by every box.
+    static const QList<std::pair<Qt::CheckState, QImage>> decoded = [] {
+        QList<std::pair<Qt::CheckState, QImage>> images;
+        for (const StateImage &image : StateImages)
+            images.append({image.state, named(QLatin1String(image.resource))});
+        return images;
+    }();
+    for (const auto &[imageState, image] : decoded)
+        if (imageState == state)
+            return image;
     return {};
 }
 

@@ -19,3 +19,13 @@ TEST(BitCheckBoxImages, ThreeDistinctPicturesOnAKeyColour)
     EXPECT_EQ(BitCheckBoxImages::named(QStringLiteral("CHECKED")), images.at(1));
     EXPECT_TRUE(BitCheckBoxImages::named(QStringLiteral("NONE")).isNull());
 }
+
+TEST(BitCheckBoxImages, DecodedOnceAndSharedUntilABoxChangesItsCopy)
+{
+    const QImage first = BitCheckBoxImages::forState(Qt::Checked);
+    EXPECT_EQ(BitCheckBoxImages::forState(Qt::Checked).cacheKey(), first.cacheKey());
+    QImage changed = BitCheckBoxImages::forState(Qt::Checked);
+    changed.fill(Qt::red);
+    EXPECT_EQ(BitCheckBoxImages::forState(Qt::Checked), first);
+    EXPECT_TRUE(BitCheckBoxImages::forState(Qt::CheckState(7)).isNull());
+}
