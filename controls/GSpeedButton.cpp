@@ -23,19 +23,17 @@ void TGSpeedButton::SetGlyphIndex(int index)
         return;
     m_glyphIndex = index;
     m_glyphFailed = false;
+    const bool inLibrary = index > 0 && index <= GlyphLibrary::maxId();
+    const QImage picture = inLibrary ? GlyphLibrary::picture(index) : QImage();
+    if (!picture.isNull())
+        return showPicture(picture);
+    // Without a picture the button shows the number it was given.
     SetCaption(QString::number(index));
-    if (index <= 0 || index > GlyphLibrary::maxId()) {
-        Glyph()->setImage(QImage());
-        return;
-    }
-    const QImage picture = GlyphLibrary::picture(index);
-    if (picture.isNull()) {
-        Glyph()->setImage(QImage());
+    Glyph()->setImage(QImage());
+    if (inLibrary) {
         m_glyphFailed = true;
         ErrorDialog::show(ControlTexts::current().readBmpFailed);
-        return;
     }
-    showPicture(picture);
 }
 
 void TGSpeedButton::showPicture(const QImage &picture)

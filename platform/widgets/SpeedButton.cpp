@@ -41,6 +41,9 @@ void TSpeedButton::glyphChanged()
 
 void TSpeedButton::SetNumGlyphs(int count)
 {
+    // The button's pictures are cut anew on every change: none for the same count.
+    if (count == NumGlyphs())
+        return;
     m_glyph.setNumGlyphs(count);
     glyphChanged();
 }
