@@ -1,5 +1,7 @@
 #include "platform/widgets/ComboBox.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace ravlinc {
@@ -114,6 +116,15 @@ void TComboBox::setItems(const QStringList &items)
     setCurrentIndex(-1);
     if (isEditable())
         lineEdit()->setText(text);
+}
+
+void TComboBox::changeEvent(QEvent *event)
+{
+    const bool listMade = findChild<QAbstractItemView *>() != nullptr;
+    if (event->type() == QEvent::FontChange && !listMade)
+        QWidget::changeEvent(event);
+    else
+        QComboBox::changeEvent(event);
 }
 
 void TComboBox::mousePressEvent(QMouseEvent *event)

@@ -38,6 +38,9 @@ protected:
     TColor defaultColor() const override { return colors::clWindow; }
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }
     void mousePressEvent(QMouseEvent *event) override;
+    // Qt makes the drop-down list only to hand it a new font; a list made later takes the
+    // combo box's font then, so a font change before the first drop-down makes none.
+    void changeEvent(QEvent *event) override;
 
 private:
     // A member function, so that setting an editable style again keeps one connection.
