@@ -168,9 +168,14 @@ void TPageControl::updateTab(TTabSheet *page)
     const int tab = tabIndexOf(page);
     if (tab < 0)
         return;
-    setTabText(tab, page->Caption());
-    setTabVisible(tab, page->TabVisible());
-    setTabIcon(tab, m_images ? m_images->icon(page->ImageIndex()) : QIcon());
+    // Each change lays the tab bar out again: only what differs is set.
+    if (tabText(tab) != page->Caption())
+        setTabText(tab, page->Caption());
+    if (isTabVisible(tab) != page->TabVisible())
+        setTabVisible(tab, page->TabVisible());
+    const QIcon icon = m_images ? m_images->icon(page->ImageIndex()) : QIcon();
+    if (icon.cacheKey() != tabIcon(tab).cacheKey())
+        setTabIcon(tab, icon);
 }
 
 void TPageControl::movePage(TTabSheet *page, int index)
