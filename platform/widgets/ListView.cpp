@@ -106,10 +106,15 @@ QListView *TListView::iconView()
 void TListView::setUpView(QAbstractItemView *view)
 {
     view->setModel(m_shown);
-    // The model's own selection goes with the view; the pages share the list view's.
+    // The pages share one selection: the first page made before anyone asked for it lends its
+    // own, the others drop theirs for it.
     QItemSelectionModel *own = view->selectionModel();
-    view->setSelectionModel(selectionModel());
-    delete own;
+    if (m_selection) {
+        view->setSelectionModel(m_selection);
+        delete own;
+    } else {
+        adoptSelection(own);
+    }
     view->setSelectionMode(m_multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     view->setFocusPolicy(Qt::StrongFocus);
     view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -122,12 +127,16 @@ TListView::~TListView() = default;
 
 QItemSelectionModel *TListView::selectionModel() const
 {
-    if (!m_selection) {
-        auto *self = const_cast<TListView *>(this);
-        m_selection = new QItemSelectionModel(m_shown, self);
-        self->watchSelection();
-    }
+    if (!m_selection)
+        const_cast<TListView *>(this)->adoptSelection(new QItemSelectionModel(m_shown));
     return m_selection;
+}
+
+void TListView::adoptSelection(QItemSelectionModel *selection)
+{
+    m_selection = selection;
+    m_selection->setParent(this);
+    watchSelection();
 }
 
 void TListView::watchSelection()

@@ -123,6 +123,7 @@ private:
     void applyColumnWidths();
     void followRows();
     bool ownsRows() const;
+    void adoptSelection(QItemSelectionModel *selection);
     void watchSelection();
     void rowsChanged();
     void captionEdited(QStandardItem *cell);

@@ -4,6 +4,7 @@
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/Panel.h"
 
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QTreeView>
 
@@ -27,9 +28,13 @@ TEST_F(ListViewPagesTest, AShownListMakesItsStylesPageOnlyAndItFillsTheList)
     ASSERT_TRUE(report);
     EXPECT_EQ(report->geometry(), list->rect());
     EXPECT_EQ(list->focusProxy(), report);
+    list->AddItem(QStringLiteral("only"));
+    report->selectionModel()->select(report->model()->index(0, 0), QItemSelectionModel::Select);
     list->SetViewStyle(vsList);
     EXPECT_TRUE(qobject_cast<QListView *>(list->currentView()));
     EXPECT_EQ(pageCount(list), 2);
+    EXPECT_EQ(list->currentView()->selectionModel(), report->selectionModel()) << "the pages share one selection";
+    EXPECT_EQ(list->Selected(), list->Item(0));
 }
 
 TEST_F(ListViewPagesTest, AHiddenListMakesNoPageUntilItsViewIsAskedFor)
