@@ -31,7 +31,9 @@ bool AppServerService::listen(const QHostAddress &address, quint16 port, QString
         return false;
     QString reason;
     if (auto log = database->leaveSyncToCaller(&reason))
-        m_logSync = std::make_unique<LogSyncThread>(std::move(log));
+        m_logSync = std::make_unique<LogSyncThread>(std::move(log), [this] {
+            QMetaObject::invokeMethod(this, &AppServerService::commitGroup, Qt::QueuedConnection);
+        });
     else
         logLine(QStringLiteral("each commit waits for the disk itself: ") + reason);
     m_group.emplace(std::move(database));
@@ -47,20 +49,23 @@ void AppServerService::acceptConnections()
         new ServerSession(socket, *this);
 }
 
-void AppServerService::submit(const std::shared_ptr<AnswerOutlet> &outlet, GroupCommit::Call call)
+void AppServerService::submit(const std::shared_ptr<AnswerOutlet> &outlet, const GroupCommit::Call &call)
 {
-    // The group runs once this pass has read every socket that is ready.
+    // The group is committed once this pass has read every socket that is ready.
     if (!m_group->hasPending())
-        QMetaObject::invokeMethod(this, &AppServerService::runGroup, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &AppServerService::commitGroup, Qt::QueuedConnection);
     m_waiting.push_back(outlet);
-    m_group->submit(std::move(call));
+    m_group->submit(call);
 }
 
-void AppServerService::runGroup()
+void AppServerService::commitGroup()
 {
     if (!m_group || !m_group->hasPending())
         return;
-    std::vector<wire::Message> answers = m_group->run();
+    // While the log is being synced, calls join the open group: the sync's end commits them all.
+    if (m_logSync && !m_logSync->isIdleElseNotify())
+        return;
+    std::vector<wire::Message> answers = m_group->commit();
     // The calls' lines before their answers: an acknowledged call has been logged.
     writeCallLines();
     const auto groupEnd = m_waiting.begin() + qsizetype(answers.size());
@@ -97,9 +102,9 @@ void AppServerService::sendAfterSync(const std::vector<std::shared_ptr<AnswerOut
 void AppServerService::shutdown()
 {
     m_server.close();
-    runGroup();
     if (m_logSync)
         m_logSync->finish();
+    commitGroup();
     for (ServerSession *session : m_server.findChildren<ServerSession *>())
         session->closeGracefully();
 }

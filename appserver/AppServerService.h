@@ -1,9 +1,11 @@
 #pragma once
 // The application server as a TCP service: accepts many clients at once on one event loop,
-// one module instance per connection. The calls that one pass of the event loop reads run as
-// a group with one commit at the end of that pass: an answer is sent only after its group was
-// committed and, on SQLite, after the log thread has synced that commit to disk (the log
-// thread sends it then), so an acknowledged job is stored. The loop runs the next group meanwhile.
+// one module instance per connection. Calls run as they are read, in one open group; the group
+// is committed at the end of a pass of the event loop, or, while the log thread is syncing the
+// last commit, as soon as that sync ends, so that every sync takes all the calls that came
+// meanwhile. An answer is sent only after its group was committed and, on SQLite, after the
+// log thread has synced that commit to disk (the log thread sends it then), so an acknowledged
+// job is stored.
 
 #include "AnswerOutlet.h"
 #include "GroupCommit.h"
@@ -34,15 +36,15 @@ public:
     bool listen(const QHostAddress &address, quint16 port, QString *error);
     quint16 port() const { return m_server.serverPort(); }
 
-    // Runs the call with the group of this pass; its answer goes out once committed.
-    void submit(const std::shared_ptr<AnswerOutlet> &outlet, GroupCommit::Call call);
+    // Runs the call in the open group; its answer goes out once the group is committed.
+    void submit(const std::shared_ptr<AnswerOutlet> &outlet, const GroupCommit::Call &call);
 
     // Stops accepting, runs, commits and answers what is pending, closes every connection.
     void shutdown();
 
 private:
     void acceptConnections();
-    void runGroup();
+    void commitGroup();
     void sendAfterSync(const std::vector<std::shared_ptr<AnswerOutlet>> &outlets, const std::vector<wire::Message> &answers);
 
     reportcounter::DatabaseAddress m_address;

@@ -6,14 +6,20 @@ namespace ravlinc::appserver {
 
 using wire::Message;
 
-std::vector<Message> GroupCommit::run()
+void GroupCommit::submit(const Call &call)
 {
-    const std::vector<Call> group = std::exchange(m_calls, {});
-    std::vector<Message> answers;
-    answers.reserve(group.size());
-    m_database->beginBatch();
-    for (const Call &call : group)
-        answers.push_back(call(m_database));
+    if (!m_open)
+        m_database->beginBatch();
+    m_open = true;
+    m_answers.push_back(call(m_database));
+}
+
+std::vector<Message> GroupCommit::commit()
+{
+    if (!m_open)
+        return {};
+    m_open = false;
+    std::vector<Message> answers = std::exchange(m_answers, {});
     if (const QString problem = m_database->commitBatch(); !problem.isEmpty())
         refuseResults(answers, problem);
     return answers;

@@ -1,10 +1,9 @@
 #pragma once
 // Runs the calls of every client against one database connection and commits them in groups:
-// the calls read in one pass of the event loop run together and share one commit, and the
-// calls that arrive while it is being committed (the fsync) wait in their sockets and form the
-// next group. One thread does it all, so a call costs no hand-over between threads. Answers
-// come out in the order the calls went in, each only after the commit of its group; a failed
-// commit turns its group's results into errors.
+// a call runs as soon as it is read, inside the group's open transaction (each unit of it in a
+// savepoint of its own), and the owner commits the group when the disk is ready to take it.
+// Answers come out in the order the calls went in, each only after the commit of its group; a
+// failed commit turns its group's results into errors.
 
 #include "platform/wire/Message.h"
 
@@ -26,10 +25,11 @@ public:
 
     explicit GroupCommit(Database database) : m_database(std::move(database)) {}
 
-    void submit(Call call) { m_calls.push_back(std::move(call)); }
-    bool hasPending() const { return !m_calls.empty(); }
-    // Runs every call submitted so far and commits them once; their answers in order.
-    std::vector<wire::Message> run();
+    // Runs the call now; its answer waits for the commit.
+    void submit(const Call &call);
+    bool hasPending() const { return m_open; }
+    // Commits every call run since the last commit; their answers in order.
+    std::vector<wire::Message> commit();
     // Turns the results among the answers into errors: what they changed is not stored.
     static void refuseResults(std::vector<wire::Message> &answers, const QString &problem);
     // The error that replaces a result whose changes are not stored.
@@ -37,7 +37,8 @@ public:
 
 private:
     Database m_database;
-    std::vector<Call> m_calls;
+    std::vector<wire::Message> m_answers;
+    bool m_open = false;
 };
 
 } // namespace ravlinc::appserver

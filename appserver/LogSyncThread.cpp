@@ -2,7 +2,8 @@
 
 namespace ravlinc::appserver {
 
-LogSyncThread::LogSyncThread(std::unique_ptr<reportcounter::WalFile> log) : m_log(std::move(log))
+LogSyncThread::LogSyncThread(std::unique_ptr<reportcounter::WalFile> log, std::function<void()> idleAgain)
+    : m_log(std::move(log)), m_idleAgain(std::move(idleAgain))
 {
     m_thread = std::thread([this] { run(); });
 }
@@ -23,6 +24,15 @@ void LogSyncThread::afterSync(AfterSync then)
         }
     }
     syncAndRun({std::move(then)});
+}
+
+bool LogSyncThread::isIdleElseNotify()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_stopping || (!m_busy && m_waiting.empty()))
+        return true;
+    m_notifyWhenIdle = true;
+    return false;
 }
 
 void LogSyncThread::finish()
@@ -48,9 +58,13 @@ void LogSyncThread::run()
             return;
         // Everything committed before it was asked for was written to the log before.
         std::vector<AfterSync> covered = std::exchange(m_waiting, {});
+        m_busy = true;
         lock.unlock();
         syncAndRun(std::move(covered));
         lock.lock();
+        m_busy = false;
+        if (m_waiting.empty() && std::exchange(m_notifyWhenIdle, false))
+            m_idleAgain();
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Syncs the service's write-ahead log on a thread of its own, so that the event loop runs the
-// next group of calls while the disk takes the last commit. What waits for a sync runs on this
-// thread as soon as a sync begun after it was asked for has finished (the answers of a group
-// go out from here); everything asked for while a sync is under way shares the next one.
+// next calls while the disk takes the last commit. What waits for a sync runs on this thread
+// as soon as a sync begun after it was asked for has finished (the answers of a group go out
+// from here); everything asked for while a sync is under way shares the next one.
 
 #include "outside/reportcounter/WalFile.h"
 
@@ -22,7 +22,8 @@ public:
     // Given the sync's error text, empty when the commits reached the disk.
     using AfterSync = std::function<void(const QString &problem)>;
 
-    explicit LogSyncThread(std::unique_ptr<reportcounter::WalFile> log);
+    // `idleAgain` is called on the log thread when a sync ends that `isIdleElseNotify` found under way.
+    LogSyncThread(std::unique_ptr<reportcounter::WalFile> log, std::function<void()> idleAgain);
     ~LogSyncThread();
     LogSyncThread(const LogSyncThread &) = delete;
     LogSyncThread &operator=(const LogSyncThread &) = delete;
@@ -30,6 +31,9 @@ public:
     // Runs `then` on the log thread once every commit made so far is on disk (once finished,
     // on the caller's thread after a sync of its own).
     void afterSync(AfterSync then);
+    // True when no sync is under way or asked for (nor what waits for one): one asked for now
+    // starts at once. Otherwise false, and `idleAgain` follows when all that has ended.
+    bool isIdleElseNotify();
     // Ends the thread, then syncs on the caller's thread and runs what still waited (at shutdown).
     void finish();
 
@@ -38,9 +42,13 @@ private:
     void syncAndRun(std::vector<AfterSync> waiting);
 
     std::unique_ptr<reportcounter::WalFile> m_log;
+    const std::function<void()> m_idleAgain;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<AfterSync> m_waiting;
+    // A sync, or what waited for it, is under way.
+    bool m_busy = false;
+    bool m_notifyWhenIdle = false;
     bool m_stopping = false;
     std::thread m_thread;
 };

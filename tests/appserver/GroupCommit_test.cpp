@@ -1,6 +1,6 @@
-// The service's group commit: the calls of a group run in submission order on one connection
-// and share one commit, the next group starts afresh, and a group whose commit fails
-// acknowledges nothing it wrote.
+// The service's group commit: the calls of a group run as they are submitted, on one
+// connection, and share one commit; the next group starts afresh, and a group whose commit
+// fails acknowledges nothing it wrote.
 #include "ServerFixture.h"
 
 #include "appserver/GroupCommit.h"
@@ -57,7 +57,7 @@ TEST_F(GroupCommitTest, AGroupAnswersInOrderAfterOneCommitAndTheNextStartsAfresh
         return Message::result(3, committedCount());
     });
     ASSERT_TRUE(group->hasPending());
-    const std::vector<Message> answers = group->run();
+    const std::vector<Message> answers = group->commit();
     EXPECT_FALSE(group->hasPending());
     ASSERT_EQ(answers.size(), 4u);
     for (int n = 0; n < 3; ++n) {
@@ -68,11 +68,11 @@ TEST_F(GroupCommitTest, AGroupAnswersInOrderAfterOneCommitAndTheNextStartsAfresh
     EXPECT_EQ(committedCount(), 3);
 
     group->submit(storing(4));
-    const std::vector<Message> next = group->run();
+    const std::vector<Message> next = group->commit();
     ASSERT_EQ(next.size(), 1u);
     EXPECT_EQ(next[0].value.toInt(), 4);
     EXPECT_EQ(committedCount(), 4);
-    EXPECT_TRUE(group->run().empty());
+    EXPECT_TRUE(group->commit().empty());
 }
 
 TEST_F(GroupCommitTest, AFailedCommitTurnsItsResultsIntoErrors)
@@ -83,7 +83,7 @@ TEST_F(GroupCommitTest, AFailedCommitTurnsItsResultsIntoErrors)
         execSql(database->db(), "ROLLBACK");
         return Message::error(2, "refused");
     });
-    const std::vector<Message> answers = group->run();
+    const std::vector<Message> answers = group->commit();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].op, Message::Op::Error);
     EXPECT_TRUE(answers[0].text.startsWith("the change could not be committed")) << answers[0].text.toStdString();

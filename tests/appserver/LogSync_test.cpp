@@ -1,12 +1,16 @@
 // Commits whose sync is left to the caller: the database hands out its write-ahead log and
-// stops waiting for the disk itself, and the log thread runs what waits for a sync once it is done.
+// stops waiting for the disk itself, and the log thread runs what waits for a sync once it is
+// done and tells whoever found it busy when it is idle again.
 #include "ServerFixture.h"
 
 #include "appserver/LogSyncThread.h"
 #include "outside/reportcounter/SqlText.h"
 
+#include <QDeadlineTimer>
 #include <QSqlQuery>
+#include <QThread>
 
+#include <atomic>
 #include <mutex>
 
 using namespace ravlinc;
@@ -53,7 +57,7 @@ TEST_F(LogSyncTest, WhatWaitsForASyncRunsOnceAndInOrderAlsoAfterTheThreadEnds)
     QString reason;
     std::unique_ptr<WalFile> log = m_database->leaveSyncToCaller(&reason);
     ASSERT_TRUE(log) << reason.toStdString();
-    LogSyncThread thread(std::move(log));
+    LogSyncThread thread(std::move(log), [] {});
     std::mutex mutex;
     std::vector<int> ran;
     QStringList problems;
@@ -71,4 +75,27 @@ TEST_F(LogSyncTest, WhatWaitsForASyncRunsOnceAndInOrderAlsoAfterTheThreadEnds)
     thread.afterSync(record(6));
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(problems, QStringList(6, QString()));
+}
+
+TEST_F(LogSyncTest, WhoFindsASyncUnderWayIsToldWhenTheLogIsIdleAgain)
+{
+    QString reason;
+    std::unique_ptr<WalFile> log = m_database->leaveSyncToCaller(&reason);
+    ASSERT_TRUE(log) << reason.toStdString();
+    std::atomic<int> told{0};
+    LogSyncThread thread(std::move(log), [&] { ++told; });
+    EXPECT_TRUE(thread.isIdleElseNotify());
+    for (int round = 0; round < 20; ++round) {
+        const int before = told;
+        thread.afterSync([](const QString &) {});
+        if (thread.isIdleElseNotify())
+            continue;
+        // A guard against a lost notice, not a measure of time.
+        const QDeadlineTimer guard(30000);
+        while (told == before && !guard.hasExpired())
+            QThread::yieldCurrentThread();
+        EXPECT_EQ(told, before + 1) << "round " << round;
+    }
+    thread.finish();
+    EXPECT_TRUE(thread.isIdleElseNotify());
 }
