@@ -123,7 +123,10 @@ void TControl::SetBounds(int left, int top, int width, int height)
 void TControl::SetVisible(bool visible)
 {
     widget()->setVisible(visible);
-    AlignLayout::realignParentOf(this);
+    // Aligned controls flow around aligned siblings only: a plain control's coming and going
+    // moves none of them.
+    if (m_align != alNone)
+        AlignLayout::realignParentOf(this);
 }
 
 void TControl::SetHint(const QString &hint)
@@ -203,7 +206,8 @@ void TControl::SetParent(TControl *parent)
     else
         widget()->setParent(nullptr);
     m_tabOrder = parent ? int(tabOrderList(parent->widget()).size()) : -1;
-    AlignLayout::realignParentOf(this);
+    if (m_align != alNone)
+        AlignLayout::realignParentOf(this);
 }
 
 QVector<TControl *> TControl::controls() const

@@ -8,6 +8,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListView.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/PopupMenu.h"
 #include "platform/widgets/PropertyAccess.h"
 #include "platform/widgets/SpeedButton.h"
@@ -155,6 +156,28 @@ TEST_F(ControlsTest, AControlsToolTipIsTheShortPartOfItsHint)
         edit->SetHint(QString::fromUtf8(step.hint));
         EXPECT_EQ(edit->toolTip(), QString::fromUtf8(step.toolTip)) << step.hint;
     }
+}
+
+TEST_F(ControlsTest, AlignedControlsFlowAroundAlignedSiblingsAsTheyComeAndGo)
+{
+    auto *host = add<TPanel>("pnlHost");
+    host->SetBevelOuter(bvNone);
+    host->SetBounds(0, 0, 200, 100);
+    auto *top = add<TPanel>("pnlTop", host);
+    top->SetHeight(20);
+    top->SetAlign(alTop);
+    auto *client = add<TPanel>("pnlClient", host);
+    client->SetAlign(alClient);
+    auto *plain = add<TEdit>("edPlain", host);
+    plain->SetBounds(5, 60, 50, 21);
+    EXPECT_EQ(client->widget()->geometry(), QRect(0, 20, 200, 80));
+    top->SetVisible(false);
+    EXPECT_EQ(client->widget()->geometry(), QRect(0, 0, 200, 100));
+    top->SetVisible(true);
+    plain->SetVisible(false);
+    plain->SetParent(form);
+    EXPECT_EQ(client->widget()->geometry(), QRect(0, 20, 200, 80));
+    EXPECT_EQ(plain->widget()->geometry(), QRect(5, 60, 50, 21)) << "a plain control keeps its place";
 }
 
 TEST_F(ControlsTest, LabelForgetsItsFocusControlWhenItGoes)
