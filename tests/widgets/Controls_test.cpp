@@ -14,8 +14,10 @@
 #include "platform/widgets/SpeedButton.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <qdrawutil.h>
 
 namespace ravlinc::test {
 namespace {
@@ -294,6 +296,22 @@ TEST_F(ControlsTest, AGroupBoxFrameRunsThroughTheMiddleOfItsCaption)
     EXPECT_NE(picture.pixelColor(280, middle), background) << "the frame's top line";
     EXPECT_EQ(picture.pixelColor(280, box->fontMetrics().height() + 1), background) << "inside, below the caption";
     EXPECT_EQ(picture.pixelColor(9, middle), background) << "the caption covers the line";
+}
+
+TEST_F(ControlsTest, AGroupBoxFrameIsTheDesktopsEtchedFrame)
+{
+    auto *box = add<TGroupBox>("grp");
+    for (const QSize size : {QSize(300, 100), QSize(41, 23), QSize(353, 45)}) {
+        box->SetBounds(0, 0, size.width(), size.height());
+        const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage expected(drawn.size(), QImage::Format_RGB32);
+        expected.fill(drawn.pixelColor(size.width() / 2, size.height() - 5));
+        QPainter painter(&expected);
+        qDrawShadeRect(&painter, QRect(QPoint(), size).adjusted(0, box->fontMetrics().height() / 2, 0, 0), box->palette(),
+                       true, 1);
+        painter.end();
+        EXPECT_EQ(drawn, expected) << size.width() << "x" << size.height();
+    }
 }
 
 } // namespace
