@@ -18,6 +18,19 @@ const QStringList &alignNames()
     return names;
 }
 
+// A child that takes part in its parent's tab order: a windowed control that is not a window.
+TControl *tabOrderMember(QObject *child)
+{
+    auto *control = dynamic_cast<TControl *>(child);
+    return control && control->IsWindowed() && !dynamic_cast<TForm *>(control) ? control : nullptr;
+}
+
+int tabOrderCount(const QWidget *parent)
+{
+    const QObjectList &children = parent->children();
+    return int(std::count_if(children.begin(), children.end(), [](QObject *child) { return tabOrderMember(child); }));
+}
+
 } // namespace
 
 const ClassInfo &TControl::staticClassInfo()
@@ -205,7 +218,7 @@ void TControl::SetParent(TControl *parent)
         parent->insertControl(this);
     else
         widget()->setParent(nullptr);
-    m_tabOrder = parent ? int(tabOrderList(parent->widget()).size()) : -1;
+    m_tabOrder = parent ? tabOrderCount(parent->widget()) : -1;
     if (m_align != alNone)
         AlignLayout::realignParentOf(this);
 }
@@ -271,12 +284,12 @@ void TControl::SetFocus()
         widget()->setFocus(Qt::OtherFocusReason);
 }
 
+
 QVector<TControl *> TControl::tabOrderList(const QWidget *parent)
 {
     QVector<TControl *> list;
     for (QObject *child : parent->children())
-        if (auto *control = dynamic_cast<TControl *>(child); control && control->IsWindowed()
-                                                              && !dynamic_cast<TForm *>(control))
+        if (TControl *control = tabOrderMember(child))
             list << control;
     std::stable_sort(list.begin(), list.end(), [](const TControl *a, const TControl *b) {
         const auto key = [](const TControl *c) { return c->m_tabOrder < 0 ? INT_MAX : c->m_tabOrder; };
