@@ -4,8 +4,7 @@
 #include "platform/widgets/PropertyPath.h"
 #include "platform/widgets/Strings.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <optional>
 
 namespace ravlinc {
@@ -18,17 +17,23 @@ struct Part {
     bool valid = true;         // false: an index out of bounds or unreadable
 };
 
+bool isAsciiNumber(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// "Name_3": the name before the last underscore and the number after it.
 Part readPart(const QString &text)
 {
-    static const QRegularExpression indexed(QStringLiteral(R"(^(.+)_(\d+)$)"));
     const QString trimmed = text.trimmed();
-    const auto match = indexed.match(trimmed);
-    if (!match.hasMatch())
+    const qsizetype underscore = trimmed.lastIndexOf(u'_');
+    const QStringView number = underscore > 0 ? QStringView(trimmed).mid(underscore + 1) : QStringView();
+    if (!isAsciiNumber(number))
         return {trimmed, std::nullopt, true};
     bool ok = false;
-    const int index = match.captured(2).toInt(&ok);
+    const int index = number.toInt(&ok);
     const bool valid = ok && index <= LangPropertyPath::kMaxLineIndex;
-    return {match.captured(1), valid ? std::optional<int>(index) : std::nullopt, valid};
+    return {trimmed.left(underscore), valid ? std::optional<int>(index) : std::nullopt, valid};
 }
 
 TPersistent *listColumn(TPersistent &owner, int index)
