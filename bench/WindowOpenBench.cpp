@@ -73,6 +73,7 @@ struct WidgetShape {
     int parent = -1;  // index of the enclosing named widget; -1 the dialog
     QRect geometry;
     QString text;
+    int shownPage = -1;  // a tab widget's page on show
 };
 
 QString textOf(const QWidget *widget)
@@ -110,18 +111,35 @@ bool counts(const QWidget *widget, int parent, const QVector<WidgetShape> &shape
     return !name.isEmpty() || parent < 0 || isContainer(shapes.at(parent).standIn);
 }
 
+void collectShapes(const QObject *object, int parent, QVector<WidgetShape> &shapes);
+void collectPages(const QTabWidget *pages, int index, QVector<WidgetShape> &shapes);
+
+void collectShape(const QWidget *widget, int parent, const QString &text, QVector<WidgetShape> &shapes)
+{
+    if (!counts(widget, parent, shapes))
+        return collectShapes(widget, parent, shapes);
+    shapes.append({standInFor(widget), parent, widget->geometry(), text});
+    const int index = int(shapes.size()) - 1;
+    if (const auto *pages = qobject_cast<const QTabWidget *>(widget))
+        return collectPages(pages, index, shapes);
+    collectShapes(widget, index, shapes);
+}
+
+// A tab widget's pages in their order, with their captions, and the one it shows; its tab bar
+// and the bar's buttons are the stand-in's own.
+void collectPages(const QTabWidget *pages, int index, QVector<WidgetShape> &shapes)
+{
+    shapes[index].shownPage = pages->currentIndex();
+    for (int i = 0; i < pages->count(); ++i)
+        collectShape(pages->widget(i), index, pages->tabText(i), shapes);
+}
+
 void collectShapes(const QObject *object, int parent, QVector<WidgetShape> &shapes)
 {
     for (const QObject *child : object->children()) {
         const auto *widget = qobject_cast<const QWidget *>(child);
-        if (!widget || widget->isWindow())
-            continue;
-        int index = parent;
-        if (counts(widget, parent, shapes)) {
-            shapes.append({standInFor(widget), parent, widget->geometry(), textOf(widget)});
-            index = int(shapes.size()) - 1;
-        }
-        collectShapes(widget, index, shapes);
+        if (widget && !widget->isWindow())
+            collectShape(widget, parent, textOf(widget), shapes);
     }
 }
 
@@ -155,6 +173,10 @@ qint64 showPlainDialog(const QVector<WidgetShape> &shapes, const QString &captio
         widget->setGeometry(shape.geometry);
         setText(widget, shape.text);
         made << widget;
+    }
+    for (qsizetype i = 0; i < shapes.size(); ++i) {
+        if (shapes[i].shownPage >= 0)
+            static_cast<QTabWidget *>(made[i])->setCurrentIndex(shapes[i].shownPage);
     }
     dialog->resize(563, 360);
     dialog->show();
