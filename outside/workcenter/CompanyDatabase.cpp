@@ -32,15 +32,6 @@ Row rowOf(const QSqlQuery &query)
     return row;
 }
 
-bool prepared(QSqlQuery &query, const QString &sql, const QVariantList &binds)
-{
-    if (!query.prepare(sql))
-        return false;
-    for (int i = 0; i < binds.size(); ++i)
-        query.bindValue(i, binds.at(i));
-    return query.exec();
-}
-
 } // namespace
 
 CompanyDatabase::CompanyDatabase(QString connectionName) : m_connectionName(std::move(connectionName)) {}
@@ -66,28 +57,51 @@ std::unique_ptr<CompanyDatabase> CompanyDatabase::open(const QString &path, Acce
 
 CompanyDatabase::~CompanyDatabase()
 {
+    m_statements.clear();
     QSqlDatabase::database(m_connectionName, false).close();
     QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QSqlQuery *CompanyDatabase::run(const QString &sql, const QVariantList &binds, QString *error) const
+{
+    auto found = m_statements.find(sql);
+    if (found == m_statements.end()) {
+        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+        query.setForwardOnly(true);
+        if (!query.prepare(sql)) {
+            *error = query.lastError().text();
+            return nullptr;
+        }
+        found = m_statements.insert(sql, query);
+    }
+    QSqlQuery &query = *found;
+    for (int i = 0; i < binds.size(); ++i)
+        query.bindValue(i, binds.at(i));
+    if (query.exec())
+        return &query;
+    *error = query.lastError().text();
+    return nullptr;
 }
 
 QueryResult CompanyDatabase::select(const QString &sql, const QVariantList &binds, int rowCap) const
 {
     QueryResult result;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    if (!prepared(query, sql, binds)) {
-        result.error = query.lastError().text();
+    QSqlQuery *query = run(sql, binds, &result.error);
+    if (!query)
         return result;
-    }
-    while ((rowCap < 0 || result.rows.size() < rowCap) && query.next())
-        result.rows << rowOf(query);
+    while ((rowCap < 0 || result.rows.size() < rowCap) && query->next())
+        result.rows << rowOf(*query);
+    // Done with it: an open statement would keep others from writing.
+    query->finish();
     return result;
 }
 
 QString CompanyDatabase::execute(const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    return prepared(query, sql, binds) ? QString() : query.lastError().text();
+    QString error;
+    if (QSqlQuery *query = run(sql, binds, &error))
+        query->finish();
+    return error;
 }
 
 } // namespace ravlinc::workcenter

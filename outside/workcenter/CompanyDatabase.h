@@ -4,7 +4,9 @@
 
 #include <ravlinc/Variant.h>
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
@@ -38,7 +40,11 @@ public:
 
 private:
     explicit CompanyDatabase(QString connectionName);
+    // The statement run with the binds, prepared once per text: every window asks the same few.
+    QSqlQuery *run(const QString &sql, const QVariantList &binds, QString *error) const;
+
     QString m_connectionName;
+    mutable QHash<QString, QSqlQuery> m_statements;
 };
 
 } // namespace ravlinc::workcenter
