@@ -1,8 +1,57 @@
 #include "platform/widgets/Label.h"
 
+#include <QHash>
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace ravlinc {
+
+namespace {
+
+// One measured text: what it is, in which font, laid out how.
+struct TextMeasure {
+    QString text;
+    QFont font;
+    int flags;
+    int width;
+    bool operator==(const TextMeasure &other) const = default;
+};
+
+size_t qHash(const TextMeasure &measure, size_t seed = 0)
+{
+    return qHashMulti(seed, measure.text, measure.font, measure.flags, measure.width);
+}
+
+// Captions come back with every window: each text is measured once per font.
+QSize textBounds(const QLabel &label, int flags, int width)
+{
+    static QHash<TextMeasure, QSize> measured;
+    constexpr qsizetype kMostKept = 4096;
+    const TextMeasure measure{label.text(), label.font(), flags, width};
+    if (const auto found = measured.constFind(measure); found != measured.constEnd())
+        return *found;
+    if (measured.size() >= kMostKept)
+        measured.clear();
+    const QSize size = label.fontMetrics().boundingRect(0, 0, width, 2000, flags, label.text()).size();
+    measured.insert(measure, size);
+    return size;
+}
+
+// What QLabel's size hint gives a plain-text label without wrapping, frame or margin, from one
+// measurement of its text instead of the three QLabel takes; QLabel's own answer otherwise.
+QSize fittingSize(const QLabel &label)
+{
+    const bool plain = label.textFormat() == Qt::PlainText && !label.wordWrap() && label.frameWidth() == 0
+                       && label.margin() == 0 && label.indent() <= 0 && !label.buddy() && !label.text().isEmpty();
+    if (!plain)
+        return label.sizeHint();
+    const int flags = int(QStyle::visualAlignment(label.layoutDirection(), label.alignment())) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QMargins margins = label.contentsMargins();
+    const QSize marginSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return (textBounds(label, flags, 2000 - marginSize.width()) + marginSize).expandedTo(label.minimumSize());
+}
+
+} // namespace
 
 const ClassInfo &TLabel::staticClassInfo()
 {
@@ -23,6 +72,8 @@ const ClassInfo &TLabel::staticClassInfo()
 
 TLabel::TLabel(TComponent *owner) : TControl(owner)
 {
+    // A caption is shown as it is written, never read as markup.
+    setTextFormat(Qt::PlainText);
     initControl(false);
     resize(32, 13);
 }
@@ -52,7 +103,7 @@ void TLabel::SetAlignment(int alignment)
 void TLabel::fit()
 {
     if (m_autoSize && !isLoading())
-        resize(sizeHint());
+        resize(fittingSize(*this));
 }
 
 void TLabel::SetFocusControl(TControl *control)
