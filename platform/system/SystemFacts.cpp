@@ -12,6 +12,9 @@
 #include <unistd.h>
 #endif
 
+#include <map>
+#include <mutex>
+
 namespace ravlinc {
 
 namespace {
@@ -92,9 +95,18 @@ QString SystemFacts::loginName()
         return QString::fromWCharArray(buffer, int(size) - 1);
     return qEnvironmentVariable("USERNAME");
 #else
-    if (const passwd *pw = getpwuid(geteuid()))
-        return QString::fromLocal8Bit(pw->pw_name);
-    return qEnvironmentVariable("USER");
+    // An account's name does not change while the program runs: the user database (a file
+    // read through the name service on every call) is asked once per user id.
+    static std::mutex mutex;
+    static std::map<uid_t, QString> names;
+    const uid_t user = geteuid();
+    const std::lock_guard lock(mutex);
+    auto found = names.find(user);
+    if (found == names.end()) {
+        const passwd *pw = getpwuid(user);
+        found = names.emplace(user, pw ? QString::fromLocal8Bit(pw->pw_name) : QString()).first;
+    }
+    return found->second.isEmpty() ? qEnvironmentVariable("USER") : found->second;
 #endif
 }
 
