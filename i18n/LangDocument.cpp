@@ -1,9 +1,9 @@
 #include "i18n/LangDocument.h"
 
 #include "platform/system/CodePage.h"
+#include "platform/system/FileBytes.h"
 #include "platform/system/ParsedFileCache.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -77,10 +77,10 @@ LangDocument::Parsed LangDocument::load(const QString &fileName)
     // A window applies the files of its class chain on every opening, and every message looked up
     // by id reads its package's file: each file is parsed again only when its bytes change.
     static ParsedFileCache<Parsed> parsedFiles;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readFileBytes(fileName);
+    if (!bytes)
         return {nullptr, QStringLiteral("File was not found: %1").arg(fileName)};
-    return parsedFiles.parsed(QFileInfo(fileName).absoluteFilePath(), file.readAll(), &LangDocument::parse);
+    return parsedFiles.parsed(QFileInfo(fileName).absoluteFilePath(), *bytes, &LangDocument::parse);
 }
 
 QString LangDocument::read(const QByteArray &bytes)

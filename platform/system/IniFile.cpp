@@ -1,10 +1,10 @@
 #include "IniFile.h"
 
 #include "CodePage.h"
+#include "FileBytes.h"
 #include "ParsedFileCache.h"
 #include "SystemFacts.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <limits>
@@ -79,12 +79,12 @@ IniFile IniFile::fromFile(const QString &path)
 
 IniFile IniFile::fromFile(const QString &path, int systemCodePage)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes)
         return {};
     // Profiles are read by every reader constructed, several times per window opened.
     static ParsedFileCache<IniFile> cache;
-    return cache.parsed(path + QLatin1Char('\n') + QString::number(systemCodePage), file.readAll(),
+    return cache.parsed(path + QLatin1Char('\n') + QString::number(systemCodePage), *bytes,
                         [systemCodePage](const QByteArray &bytes) { return fromBytes(bytes, systemCodePage); });
 }
 

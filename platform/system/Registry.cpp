@@ -1,8 +1,8 @@
 #include "Registry.h"
 
+#include "FileBytes.h"
 #include "ParsedFileCache.h"
 
-#include <QFile>
 #include <QSettings>
 #include <QStringDecoder>
 
@@ -180,12 +180,12 @@ void Registry::addKeyWithParents(const QString &foldedPath)
 
 Registry Registry::fromFile(const QString &path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes)
         return {};
     // The store is read again by every profile reader and every object created by class name.
     static ParsedFileCache<Registry> cache;
-    return cache.parsed(path, file.readAll(), &Registry::fromBytes);
+    return cache.parsed(path, *bytes, &Registry::fromBytes);
 }
 
 Registry Registry::system()
