@@ -29,7 +29,7 @@ void LogSyncThread::afterSync(AfterSync then)
 bool LogSyncThread::isIdleElseNotify()
 {
     const std::lock_guard lock(m_mutex);
-    if (m_stopping || (!m_busy && m_waiting.empty()))
+    if (m_stopping || (!m_syncing && m_waiting.empty()))
         return true;
     m_notifyWhenIdle = true;
     return false;
@@ -58,13 +58,18 @@ void LogSyncThread::run()
             return;
         // Everything committed before it was asked for was written to the log before.
         std::vector<AfterSync> covered = std::exchange(m_waiting, {});
-        m_busy = true;
+        m_syncing = true;
         lock.unlock();
-        syncAndRun(std::move(covered));
+        const QString problem = m_log->sync();
         lock.lock();
-        m_busy = false;
+        m_syncing = false;
+        // Told before the answers go out: a client answered at once must find the log idle.
         if (m_waiting.empty() && std::exchange(m_notifyWhenIdle, false))
             m_idleAgain();
+        lock.unlock();
+        for (const AfterSync &then : covered)
+            then(problem);
+        lock.lock();
     }
 }
 

@@ -31,8 +31,8 @@ public:
     // Runs `then` on the log thread once every commit made so far is on disk (once finished,
     // on the caller's thread after a sync of its own).
     void afterSync(AfterSync then);
-    // True when no sync is under way or asked for (nor what waits for one): one asked for now
-    // starts at once. Otherwise false, and `idleAgain` follows when all that has ended.
+    // True when no sync is under way or asked for: one asked for now starts at once. Otherwise
+    // false, and `idleAgain` follows when the syncs asked for so far have ended.
     bool isIdleElseNotify();
     // Ends the thread, then syncs on the caller's thread and runs what still waited (at shutdown).
     void finish();
@@ -46,8 +46,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<AfterSync> m_waiting;
-    // A sync, or what waited for it, is under way.
-    bool m_busy = false;
+    bool m_syncing = false;
     bool m_notifyWhenIdle = false;
     bool m_stopping = false;
     std::thread m_thread;
