@@ -96,9 +96,8 @@ void TDLLRPCtrller::SetVisible(std::int16_t visible)
     }
     if (Window->WindowState() == wsMinimized)
         Window->SetWindowState(wsNormal);
+    // Showing brings the window to the front as well.
     Window->Show();
-    if (Window)
-        Window->BringToFront();
 }
 
 HostWindowHandle TDLLRPCtrller::GetHandle()
