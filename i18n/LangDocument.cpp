@@ -1,7 +1,6 @@
 #include "i18n/LangDocument.h"
 
 #include "platform/system/CodePage.h"
-#include "platform/system/FileBytes.h"
 #include "platform/system/ParsedFileCache.h"
 
 #include <QFileInfo>
@@ -77,10 +76,8 @@ LangDocument::Parsed LangDocument::load(const QString &fileName)
     // A window applies the files of its class chain on every opening, and every message looked up
     // by id reads its package's file: each file is parsed again only when its bytes change.
     static ParsedFileCache<Parsed> parsedFiles;
-    const std::optional<QByteArray> bytes = readFileBytes(fileName);
-    if (!bytes)
-        return {nullptr, QStringLiteral("File was not found: %1").arg(fileName)};
-    return parsedFiles.parsed(QFileInfo(fileName).absoluteFilePath(), *bytes, &LangDocument::parse);
+    const std::optional<Parsed> parsed = parsedFiles.parsedFile(fileName, QFileInfo(fileName).absoluteFilePath(), &LangDocument::parse);
+    return parsed ? *parsed : Parsed{nullptr, QStringLiteral("File was not found: %1").arg(fileName)};
 }
 
 QString LangDocument::read(const QByteArray &bytes)

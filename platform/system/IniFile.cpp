@@ -1,7 +1,6 @@
 #include "IniFile.h"
 
 #include "CodePage.h"
-#include "FileBytes.h"
 #include "ParsedFileCache.h"
 #include "SystemFacts.h"
 
@@ -79,13 +78,12 @@ IniFile IniFile::fromFile(const QString &path)
 
 IniFile IniFile::fromFile(const QString &path, int systemCodePage)
 {
-    const std::optional<QByteArray> bytes = readFileBytes(path);
-    if (!bytes)
-        return {};
     // Profiles are read by every reader constructed, several times per window opened.
     static ParsedFileCache<IniFile> cache;
-    return cache.parsed(path + QLatin1Char('\n') + QString::number(systemCodePage), *bytes,
-                        [systemCodePage](const QByteArray &bytes) { return fromBytes(bytes, systemCodePage); });
+    return cache
+        .parsedFile(path, path + QLatin1Char('\n') + QString::number(systemCodePage),
+                    [systemCodePage](const QByteArray &bytes) { return fromBytes(bytes, systemCodePage); })
+        .value_or(IniFile());
 }
 
 IniFile IniFile::fromBytes(const QByteArray &bytes, int systemCodePage)

@@ -4,10 +4,14 @@
 // The bytes, not the modification time, decide: a rewrite of the same size within the file
 // system's clock tick keeps its timestamp. Thread-safe; one cache per parsed type and use.
 
+#include "FileBytes.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
 #include <QString>
+
+#include <optional>
 
 namespace ravlinc {
 
@@ -31,6 +35,16 @@ public:
             m_entries.clear();
         m_entries.insert(key, {bytes, fresh});
         return fresh;
+    }
+
+    // The same for the file at `path`; nothing when there is no readable file of that name.
+    template <class Parse>
+    std::optional<Parsed> parsedFile(const QString &path, const QString &key, Parse parse)
+    {
+        const std::optional<QByteArray> bytes = readFileBytes(path);
+        if (!bytes)
+            return std::nullopt;
+        return parsed(key, *bytes, parse);
     }
 
 private:

@@ -1,6 +1,5 @@
 #include "Registry.h"
 
-#include "FileBytes.h"
 #include "ParsedFileCache.h"
 
 #include <QSettings>
@@ -180,12 +179,9 @@ void Registry::addKeyWithParents(const QString &foldedPath)
 
 Registry Registry::fromFile(const QString &path)
 {
-    const std::optional<QByteArray> bytes = readFileBytes(path);
-    if (!bytes)
-        return {};
     // The store is read again by every profile reader and every object created by class name.
     static ParsedFileCache<Registry> cache;
-    return cache.parsed(path, *bytes, &Registry::fromBytes);
+    return cache.parsedFile(path, path, &Registry::fromBytes).value_or(Registry());
 }
 
 Registry Registry::system()
