@@ -9,7 +9,8 @@
 
 namespace ravlinc::appserver {
 
-AppServerService::AppServerService(const reportcounter::DatabaseAddress &database) : m_address(database)
+AppServerService::AppServerService(const reportcounter::DatabaseAddress &database)
+    : m_address(database), m_returning([this] { commitGroup(); })
 {
     // Room for many clients connecting at once.
     m_server.setMaxPendingConnections(256);
@@ -51,8 +52,9 @@ void AppServerService::acceptConnections()
 
 void AppServerService::submit(const std::shared_ptr<AnswerOutlet> &outlet, const GroupCommit::Call &call)
 {
+    const bool firstOfGroup = !m_group->hasPending();
     // The group is committed once this pass has read every socket that is ready.
-    if (!m_group->hasPending())
+    if (m_returning.arrived(outlet.get()) || firstOfGroup)
         QMetaObject::invokeMethod(this, &AppServerService::commitGroup, Qt::QueuedConnection);
     m_waiting.push_back(outlet);
     m_group->submit(call);
@@ -65,12 +67,15 @@ void AppServerService::commitGroup()
     // While the log is being synced, calls join the open group: the sync's end commits them all.
     if (m_logSync && !m_logSync->isIdleElseNotify())
         return;
+    if (m_returning.keepWaiting())
+        return;
     std::vector<wire::Message> answers = m_group->commit();
     // The calls' lines before their answers: an acknowledged call has been logged.
     writeCallLines();
     const auto groupEnd = m_waiting.begin() + qsizetype(answers.size());
     const std::vector<std::shared_ptr<AnswerOutlet>> outlets(m_waiting.begin(), groupEnd);
     m_waiting.erase(m_waiting.begin(), groupEnd);
+    m_returning.expect(outlets);
     if (m_logSync)
         return sendAfterSync(outlets, answers);
     for (size_t i = 0; i < answers.size(); ++i)
@@ -104,6 +109,8 @@ void AppServerService::shutdown()
     m_server.close();
     if (m_logSync)
         m_logSync->finish();
+    // Nobody is waited for any more: what is pending is committed now.
+    m_returning.expect({});
     commitGroup();
     for (ServerSession *session : m_server.findChildren<ServerSession *>())
         session->closeGracefully();
