@@ -52,10 +52,14 @@ TEST_F(ModuleTest, RequestAnswersAUniqueReferenceAndStoresTheWholeRecord)
 {
     static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9]{8,}$"));
     QSet<QString> firstEight;
+    QString previous;
     for (int i = 0; i < 50; ++i) {
         const QString reference = module->call("Request", {jobRecord()}).toString();
         ASSERT_TRUE(form.match(reference).hasMatch()) << reference.toStdString();
         ASSERT_NE(reference.toUpper(), QStringLiteral("ERROR"));
+        // Rising, so that new keys land together at the end of the reference index.
+        EXPECT_GT(reference, previous);
+        previous = reference;
         firstEight.insert(reference.left(8));
     }
     EXPECT_EQ(firstEight.size(), 50);
