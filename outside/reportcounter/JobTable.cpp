@@ -106,7 +106,8 @@ JobTable::Stored JobTable::insert(const JobRecord &job, const QString &via, cons
         stored.error = QStringLiteral("the job record cannot be stored: %1").arg(QString::fromUtf8(e.what()));
         return stored;
     }
-    stored.error = m_database.write([&](QSqlDatabase &) {
+    // Only the attempt that stores the job changes anything.
+    stored.error = m_database.writeOneChange([&](QSqlDatabase &) {
         for (int attempt = 0; attempt < kReferenceAttempts; ++attempt) {
             values[0] = newJobReference();
             int inserted = 0;

@@ -110,6 +110,12 @@ QString ServerDatabase::write(const Unit &unit)
     return m_inBatch ? runInSavepoint(unit) : runInTransaction(unit);
 }
 
+QString ServerDatabase::writeOneChange(const Unit &unit)
+{
+    // A failing statement on PostgreSQL aborts the whole transaction: it keeps the savepoint.
+    return m_inBatch && m_sqlite ? unit(m_db) : write(unit);
+}
+
 QString ServerDatabase::beginTransaction()
 {
     if (m_sqlite)

@@ -43,6 +43,9 @@ public:
 
     // Runs the unit and commits it (or, inside a batch, keeps it in a savepoint).
     QString write(const Unit &unit);
+    // The same for a unit that changes data by one statement at most. SQLite undoes a failing
+    // statement by itself, so inside a batch such a unit needs no savepoint there.
+    QString writeOneChange(const Unit &unit);
 
     // From now on a commit returns before it is on disk, and the returned log makes it durable:
     // whoever answers for a commit syncs the log first, which another thread can do while this
