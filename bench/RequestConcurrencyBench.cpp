@@ -17,7 +17,7 @@ namespace ravlinc::bench {
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 constexpr int kClients = 16;
 constexpr int kJobsPerClient = 60;
 constexpr int kSingleClientJobs = 150;
