@@ -23,7 +23,9 @@ void WireClient::connectTo(const QString &host, quint16 port, const QString &cla
 {
     disconnect();
     m_socket = std::make_unique<QTcpSocket>();
-    m_socket->connectToHost(host, port);
+    // Unbuffered: a frame goes straight to the socket and an answer is read straight into the
+    // decoder, without Qt's buffers in between and without asking the size of what is there.
+    m_socket->connectToHost(host, port, QIODevice::ReadWrite | QIODevice::Unbuffered);
     if (!m_socket->waitForConnected(timeoutMs))
         lose(QStringLiteral("cannot connect to %1:%2: %3").arg(host).arg(port).arg(m_socket->errorString()));
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -91,9 +93,9 @@ void WireClient::send(const Message &message, int timeoutMs)
     } catch (const wire::WireError &e) {
         throw AutomationError(e.what());  // the arguments cannot travel; the connection is fine
     }
-    m_socket->write(bytes);
-    // Out at once: waiting first for the socket to report room costs a poll on every call.
-    m_socket->flush();
+    // Out at once; only what the socket could not take waits in the socket's buffer.
+    if (m_socket->write(bytes) < 0)
+        lose(QStringLiteral("sending to the application server failed: %1").arg(m_socket->errorString()));
     QDeadlineTimer deadline(timeoutMs);
     while (m_socket->bytesToWrite() > 0) {
         if (!m_socket->waitForBytesWritten(int(deadline.remainingTime())))
@@ -116,7 +118,22 @@ Message WireClient::readAnswer(int timeoutMs)
             lose(timedOut ? QStringLiteral("the application server did not answer within %1 ms").arg(timeoutMs)
                           : QStringLiteral("the application server closed the connection: %1").arg(m_socket->errorString()));
         }
-        m_decoder.append(m_socket->readAll());
+        readAvailable();
+    }
+}
+
+void WireClient::readAvailable()
+{
+    // Most answers fit one read; a read that fills the chunk may have left more behind.
+    constexpr qint64 kChunk = 64 * 1024;
+    char chunk[kChunk];
+    for (;;) {
+        const qint64 got = m_socket->read(chunk, kChunk);
+        if (got < 0)
+            lose(QStringLiteral("the application server closed the connection: %1").arg(m_socket->errorString()));
+        m_decoder.append(QByteArrayView(chunk, got));
+        if (got < kChunk)
+            return;
     }
 }
 

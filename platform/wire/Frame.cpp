@@ -27,7 +27,7 @@ FrameDecoder::FrameDecoder(qint64 maxPayload) : m_maxPayload(maxPayload) {}
 
 FrameDecoder::FrameDecoder() : FrameDecoder(kMaxFrameBytes) {}
 
-void FrameDecoder::append(const QByteArray &bytes)
+void FrameDecoder::append(QByteArrayView bytes)
 {
     // Drop what was handed out before the buffer grows again.
     if (m_offset > 0) {

@@ -20,7 +20,7 @@ public:
     explicit FrameDecoder(qint64 maxPayload);
     FrameDecoder();
 
-    void append(const QByteArray &bytes);
+    void append(QByteArrayView bytes);
     // The next whole payload, or nothing until more bytes arrive. Raises WireError when a
     // frame announces more than the limit; the stream cannot be trusted after that.
     std::optional<QByteArray> next();
