@@ -1,24 +1,50 @@
 #include "platform/widgets/Bitmap.h"
 
 #include <QBitmap>
-#include <QPixmapCache>
+#include <QHash>
 
 namespace ravlinc {
 
 namespace {
 
-// A picture masked in one colour, made once per process for each picture and colour: windows
-// show the same glyphs each time they open.
+// Pictures made once per process: windows show the same glyphs each time they open. A key names
+// the contents a picture is made from (a cache key is never reused for other contents).
+template <class Key>
+class KeptPixmaps {
+public:
+    template <class Make>
+    QPixmap get(const Key &key, Make make)
+    {
+        if (const auto found = m_kept.constFind(key); found != m_kept.constEnd())
+            return *found;
+        if (m_kept.size() >= MaxKept)
+            m_kept.clear();
+        return *m_kept.insert(key, make());
+    }
+
+private:
+    // Far more pictures than a program's windows show; beyond it the cache starts again.
+    static constexpr qsizetype MaxKept = 512;
+    QHash<Key, QPixmap> m_kept;
+};
+
+// A picture masked in one colour.
 QPixmap maskedPixmap(const QImage &image, QRgb transparent)
 {
-    const QString key = QStringLiteral("ravlinc-masked-%1-%2").arg(image.cacheKey()).arg(transparent, 0, 16);
-    QPixmap masked;
-    if (QPixmapCache::find(key, &masked))
-        return masked;
-    masked = QPixmap::fromImage(image);
-    masked.setMask(QBitmap::fromImage(image.createMaskFromColor(transparent, Qt::MaskInColor)));
-    QPixmapCache::insert(key, masked);
-    return masked;
+    static KeptPixmaps<std::pair<qint64, QRgb>> masked;
+    return masked.get({image.cacheKey(), transparent}, [&] {
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(transparent, Qt::MaskInColor)));
+        return pixmap;
+    });
+}
+
+// A part of a picture: a button cuts its glyph into its images whenever the glyph or its count
+// changes.
+QPixmap cutPixmap(const QPixmap &whole, const QRect &part)
+{
+    static KeptPixmaps<std::pair<qint64, QRect>> parts;
+    return parts.get({whole.cacheKey(), part}, [&] { return whole.copy(part); });
 }
 
 } // namespace
@@ -96,7 +122,7 @@ QPixmap TBitmap::frame(int index, int count) const
     const int width = Width() / count;
     if (width == 0)
         return {};
-    return pixmap().copy(index * width, 0, width, Height());
+    return cutPixmap(pixmap(), QRect(index * width, 0, width, Height()));
 }
 
 } // namespace ravlinc
