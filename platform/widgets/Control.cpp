@@ -164,7 +164,10 @@ QString TControl::toolTipText() const
 
 void TControl::updateToolTip()
 {
-    widget()->setToolTip(toolTipText());
+    // Every tool tip set sends the widget an event: an unchanged one is not set again.
+    const QString text = toolTipText();
+    if (text != widget()->toolTip())
+        widget()->setToolTip(text);
 }
 
 void TControl::SetColor(TColor color)

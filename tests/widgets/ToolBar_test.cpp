@@ -80,7 +80,9 @@ TEST(Hotkey, CaptionsLoseTheirHotkeyMarks)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"保存(&S)", "保存"}, {"&Open", "Open"}, {"Save && close", "Save & close"}, {"ViewIcon", "ViewIcon"},
-        {"大型图标 (&G)", "大型图标"}, {"", ""},
+        {"大型图标 (&G)", "大型图标"}, {"", ""}, {"A (&B) (&C)x", "Ax"}, {"A (&&) (&B)", "A (&)"},
+        {"A(&)", "A()"}, {"(&S", "(S"}, {"Tail&", "Tail&"}, {"&&&x", "&x"}, {"a&\nb", "a&\nb"},
+        {"鍵 (&\xF0\x9F\x98\x80)", "鍵"}, {"\t(&Q)end", "end"},
     };
     for (const auto &[caption, plain] : cases)
         EXPECT_EQ(Hotkey::stripped(QString::fromUtf8(caption)), QString::fromUtf8(plain)) << caption;
