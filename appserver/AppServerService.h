@@ -11,13 +11,13 @@
 #include "GroupCommit.h"
 #include "LogSyncThread.h"
 #include "ReturningCallers.h"
+#include "UnbufferedTcpServer.h"
 
 #include "outside/reportcounter/DatabaseAddress.h"
 #include "platform/wire/Message.h"
 
 #include <QHostAddress>
 #include <QObject>
-#include <QTcpServer>
 
 #include <deque>
 #include <memory>
@@ -53,7 +53,7 @@ private:
     std::unique_ptr<LogSyncThread> m_logSync;
     // Before the server: the sessions (its children) go first, while the connection is open.
     std::optional<GroupCommit> m_group;
-    QTcpServer m_server;
+    UnbufferedTcpServer m_server;
     // Where the answers of the pending group go, in the order of the calls.
     std::deque<std::shared_ptr<AnswerOutlet>> m_waiting;
     ReturningCallers m_returning;

@@ -46,13 +46,26 @@ ServerSession::ServerSession(QTcpSocket *socket, AppServerService &service)
 {
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, &ServerSession::readFrames);
-    connect(socket, &QTcpSocket::disconnected, this, [outlet = m_outlet] { outlet->shutDown(); });
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::disconnected, this, &ServerSession::end);
+}
+
+void ServerSession::end()
+{
+    m_outlet->shutDown();
+    m_socket->deleteLater();
 }
 
 void ServerSession::readFrames()
 {
-    m_decoder.append(m_socket->readAll());
+    // The frames that came before the client left are still served.
+    const bool open = m_decoder.readFrom(*m_socket);
+    serveFrames();
+    if (!open)
+        end();
+}
+
+void ServerSession::serveFrames()
+{
     try {
         while (const auto payload = m_decoder.next())
             handle(*payload);

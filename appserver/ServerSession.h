@@ -34,6 +34,9 @@ private:
     struct Calls;
 
     void readFrames();
+    void serveFrames();
+    // The connection is over: nothing more goes out, and the socket goes.
+    void end();
     void handle(const QByteArray &payload);
 
     QPointer<QTcpSocket> m_socket;

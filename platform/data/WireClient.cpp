@@ -113,28 +113,13 @@ Message WireClient::readAnswer(int timeoutMs)
         } catch (const wire::WireError &e) {
             lose(QStringLiteral("unreadable answer from the application server: %1").arg(QString::fromUtf8(e.what())));
         }
-        if (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))) {
-            const bool timedOut = deadline.hasExpired() || m_socket->error() == QAbstractSocket::SocketTimeoutError;
-            lose(timedOut ? QStringLiteral("the application server did not answer within %1 ms").arg(timeoutMs)
-                          : QStringLiteral("the application server closed the connection: %1").arg(m_socket->errorString()));
-        }
-        readAvailable();
+        if (!deadline.hasExpired() && m_socket->waitForReadyRead(int(deadline.remainingTime())) && m_decoder.readFrom(*m_socket))
+            continue;
+        const bool timedOut = deadline.hasExpired() || m_socket->error() == QAbstractSocket::SocketTimeoutError;
+        lose(timedOut ? QStringLiteral("the application server did not answer within %1 ms").arg(timeoutMs)
+                      : QStringLiteral("the application server closed the connection: %1").arg(m_socket->errorString()));
     }
 }
 
-void WireClient::readAvailable()
-{
-    // Most answers fit one read; a read that fills the chunk may have left more behind.
-    constexpr qint64 kChunk = 64 * 1024;
-    char chunk[kChunk];
-    for (;;) {
-        const qint64 got = m_socket->read(chunk, kChunk);
-        if (got < 0)
-            lose(QStringLiteral("the application server closed the connection: %1").arg(m_socket->errorString()));
-        m_decoder.append(QByteArrayView(chunk, got));
-        if (got < kChunk)
-            return;
-    }
-}
 
 } // namespace ravlinc

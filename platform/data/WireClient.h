@@ -37,7 +37,6 @@ public:
 private:
     wire::Message exchange(const wire::Message &request, int timeoutMs);
     wire::Message readAnswer(int timeoutMs);
-    void readAvailable();
     void send(const wire::Message &message, int timeoutMs);
     [[noreturn]] void lose(const QString &reason);
 

@@ -27,14 +27,33 @@ FrameDecoder::FrameDecoder(qint64 maxPayload) : m_maxPayload(maxPayload) {}
 
 FrameDecoder::FrameDecoder() : FrameDecoder(kMaxFrameBytes) {}
 
-void FrameDecoder::append(QByteArrayView bytes)
+void FrameDecoder::compact()
 {
-    // Drop what was handed out before the buffer grows again.
     if (m_offset > 0) {
         m_buffer.remove(0, m_offset);
         m_offset = 0;
     }
+}
+
+void FrameDecoder::append(QByteArrayView bytes)
+{
+    compact();
     m_buffer.append(bytes);
+}
+
+bool FrameDecoder::readFrom(QIODevice &device)
+{
+    // Most messages fit one read; a read that fills the room may have left more behind.
+    constexpr qsizetype kRoom = 16 * 1024;
+    compact();
+    for (;;) {
+        const qsizetype before = m_buffer.size();
+        m_buffer.resize(before + kRoom);
+        const qint64 got = device.read(m_buffer.data() + before, kRoom);
+        m_buffer.resize(before + qMax<qint64>(got, 0));
+        if (got < kRoom)
+            return got >= 0;
+    }
 }
 
 std::optional<QByteArray> FrameDecoder::next()

@@ -3,6 +3,7 @@
 // message). The decoder takes bytes as they arrive and hands out whole payloads.
 
 #include <QByteArray>
+#include <QIODevice>
 
 #include <optional>
 
@@ -21,12 +22,18 @@ public:
     FrameDecoder();
 
     void append(QByteArrayView bytes);
+    // Appends what the device has to read now, straight into the buffer; false when the
+    // device has ended or failed (what came before that is kept).
+    bool readFrom(QIODevice &device);
     // The next whole payload, or nothing until more bytes arrive. Raises WireError when a
     // frame announces more than the limit; the stream cannot be trusted after that.
     std::optional<QByteArray> next();
     qsizetype buffered() const { return m_buffer.size() - m_offset; }
 
 private:
+    // Drops what was handed out before the buffer grows again.
+    void compact();
+
     qint64 m_maxPayload;
     QByteArray m_buffer;
     qsizetype m_offset = 0;
