@@ -193,6 +193,45 @@ TEST(FrameDecoder, HandsOutPayloadsAsTheyComplete)
     EXPECT_EQ(decoder.buffered(), 0);
 }
 
+namespace {
+
+// A stream that hands out its bytes, then says it has ended, as a socket whose peer left.
+class EndingStream : public QIODevice {
+public:
+    explicit EndingStream(const QByteArray &bytes) : m_bytes(bytes) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_bytes.isEmpty())
+            return -1;
+        const qint64 size = qMin(maxSize, qint64(m_bytes.size()));
+        memcpy(data, m_bytes.constData(), size_t(size));
+        m_bytes.remove(0, size);
+        return size;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
+
+} // namespace
+
+TEST(FrameDecoder, ReadsWhatAStreamHasInAsManyReadsAsItTakesThenTellsItsEnd)
+{
+    const QByteArray large(40000, 'x');  // more than one read takes
+    EndingStream stream(frame(large) + frame("tail"));
+    FrameDecoder decoder;
+    EXPECT_TRUE(decoder.readFrom(stream));
+    EXPECT_EQ(decoder.next(), large);
+    EXPECT_EQ(decoder.next(), QByteArray("tail"));
+    EXPECT_FALSE(decoder.next());
+    EXPECT_FALSE(decoder.readFrom(stream));
+    EXPECT_EQ(decoder.buffered(), 0);
+}
+
 TEST(FrameDecoder, RefusesAnOversizedFrameBeforeReadingIt)
 {
     FrameDecoder decoder(100);
