@@ -37,10 +37,7 @@ const ClassInfo &TExtPageControl::staticClassInfo()
     return info;
 }
 
-TExtPageControl::TExtPageControl(TComponent *owner) : TPageControl(owner)
-{
-    setTabBar(new OwnerDrawnTabBar(this));
-}
+TExtPageControl::TExtPageControl(TComponent *owner) : TPageControl(owner, new OwnerDrawnTabBar(this)) {}
 
 int TExtPageControl::barIndexOfTab(int tab) const
 {

@@ -54,9 +54,12 @@ const ClassInfo &TPageControl::staticClassInfo()
     return info;
 }
 
-TPageControl::TPageControl(TComponent *owner) : TControl(owner)
+TPageControl::TPageControl(TComponent *owner) : TPageControl(owner, new PageTabBar(this)) {}
+
+// Qt's page widget already made a tab bar: each one more is made, put in and thrown away again.
+TPageControl::TPageControl(TComponent *owner, QTabBar *tabBar) : TControl(owner)
 {
-    setTabBar(new PageTabBar(this));
+    setTabBar(tabBar);
     initControl(true);
     resize(289, 193);
     connect(this, &QTabWidget::currentChanged, this, [this] {

@@ -41,6 +41,8 @@ public:
     void movePage(TTabSheet *page, int index);
 
 protected:
+    // A page control whose tab bar is of a kind of its own: put in at once, in place of the usual one.
+    TPageControl(TComponent *owner, QTabBar *tabBar);
     void insertControl(TControl *child) override;
 
 private:
