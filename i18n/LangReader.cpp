@@ -3,6 +3,8 @@
 #include "i18n/LangReaderFactory.h"
 #include "platform/widgets/Component.h"
 
+#include <QHash>
+
 namespace ravlinc {
 
 namespace {
@@ -14,7 +16,14 @@ QString foldedName(const QString &name)
 
 bool takesDocumentElement(const TComponent *component)
 {
-    return component->InheritsFrom(u"TCustomForm") || component->InheritsFrom(u"TDataModule");
+    // Asked of every component of every window read: answered once per class.
+    static QHash<const ClassInfo *, bool> answers;
+    const ClassInfo *info = &component->classInfo();
+    if (const auto found = answers.constFind(info); found != answers.constEnd())
+        return *found;
+    const bool takes = info->inheritsFrom(u"TCustomForm") || info->inheritsFrom(u"TDataModule");
+    answers.insert(info, takes);
+    return takes;
 }
 
 } // namespace
