@@ -346,8 +346,11 @@ void TSelectPanel::relayout()
     in.rangeShown = rangeVisible(m_style);
     in.useVertical = m_useVertical;
     in.buttonsShown = m_canOpenWin;
-    const QFontMetrics boxMetrics = m_typeBox->fontMetrics();
-    in.checkBoxText = QSize(boxMetrics.horizontalAdvance(m_typeBox->Caption()), boxMetrics.height());
+    // Only the user-choice style shows the check box: measuring its caption lays the text out.
+    if (m_style == sp_UserChoice) {
+        const QFontMetrics boxMetrics = m_typeBox->fontMetrics();
+        in.checkBoxText = QSize(boxMetrics.horizontalAdvance(m_typeBox->Caption()), boxMetrics.height());
+    }
     in.beginLabelWidth = m_beginLabel->Width();
     in.endLabelWidth = m_endLabel->Width();
     in.labelHeight = m_beginLabel->Height();
