@@ -21,8 +21,11 @@ const QStringList &alignNames()
 // A child that takes part in its parent's tab order: a windowed control that is not a window.
 TControl *tabOrderMember(QObject *child)
 {
+    // Cast across to the control only for widgets that are not forms: the cross cast is the dear part.
+    if (!child->isWidgetType() || qobject_cast<TForm *>(child))
+        return nullptr;
     auto *control = dynamic_cast<TControl *>(child);
-    return control && control->IsWindowed() && !dynamic_cast<TForm *>(control) ? control : nullptr;
+    return control && control->IsWindowed() ? control : nullptr;
 }
 
 int tabOrderCount(const QWidget *parent)
