@@ -54,21 +54,21 @@ Buttons selectPanelButtons(TComponent &component)
 
 // The buttons of a component whose glyphs get a disabled image, by its class.
 struct GlyphButtons {
-    const char *className;
+    const char16_t *className;
     Buttons (*buttons)(TComponent &component);
 };
 
 const GlyphButtons glyphButtons[] = {
-    {"TXqBtnDBEdit", btnDBEditButton},
-    {"TSpeedButton", itself},  // TGSpeedButton among them
-    {"TBitBtn", itself},
-    {"TSelectPanel", selectPanelButtons},
+    {u"TXqBtnDBEdit", btnDBEditButton},
+    {u"TSpeedButton", itself},  // TGSpeedButton among them
+    {u"TBitBtn", itself},
+    {u"TSelectPanel", selectPanelButtons},
 };
 
 void addDisabledImages(TComponent &component)
 {
     for (const GlyphButtons &entry : glyphButtons)
-        if (component.InheritsFrom(QString::fromLatin1(entry.className))) {
+        if (component.InheritsFrom(entry.className)) {
             for (TComponent *button : entry.buttons(component))
                 if (button)
                     XQFormGlyph::addDisabledImage(*button);
@@ -109,12 +109,14 @@ void TXQForm::FormCreate(QObject *)
 {
     m_converted = false;
     m_loadLanguageOnShow = true;
+    // The code page cannot change while the components are prepared: looked up once.
+    const bool englishFonts = GetUICodePage() == QLatin1String("437");
     const QVector<TComponent *> owned = components();
     for (TComponent *component : owned)
-        prepareComponent(*component);
+        prepareComponent(*component, englishFonts);
 }
 
-void TXQForm::prepareComponent(TComponent &component)
+void TXQForm::prepareComponent(TComponent &component, bool englishFonts)
 {
     if (edition().shellDisabledGlyphs)
         addDisabledImages(component);
@@ -122,7 +124,7 @@ void TXQForm::prepareComponent(TComponent &component)
         return;
     if (HasProperty(&component, QStringLiteral("ImeName")))
         SetStrPropByName(&component, QStringLiteral("ImeName"), QString());
-    if (GetUICodePage() == QLatin1String("437") && HasProperty(&component, QStringLiteral("Font"))) {
+    if (englishFonts && HasProperty(&component, QStringLiteral("Font"))) {
         SetOrdPropByName(&component, QStringLiteral("Font.Charset"), kGB2312Charset);
         SetStrPropByName(&component, QStringLiteral("Font.Name"), QStringLiteral("Tahoma"));
     }

@@ -49,7 +49,8 @@ protected:
 private:
     void applyLanguages(TComponent *target, bool wholeChain, QStringView stopBefore);
     void applyLanguage(TComponent *target, const QString &className, const QString &directory);
-    void prepareComponent(TComponent &component);
+    // englishFonts: the interface's code page is the English one (437).
+    void prepareComponent(TComponent &component, bool englishFonts);
 
     bool m_converted = false;
     bool m_loadLanguageOnShow = true;
