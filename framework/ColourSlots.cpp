@@ -15,25 +15,35 @@ QList<TControl *> childControls(const QWidget *widget)
 {
     QList<TControl *> children;
     for (QObject *child : widget->children()) {
+        if (!child->isWidgetType())
+            continue;  // a model or a layout: no cast across needed
         if (auto *control = dynamic_cast<TControl *>(child))
             children << control;
-        else if (auto *inner = qobject_cast<QWidget *>(child))
-            children << childControls(inner);
+        else
+            children << childControls(static_cast<QWidget *>(child));
     }
     return children;
 }
 
-void collect(TControl *container, QList<ColourSlot> &found)
+// A windowed control's children, each listed once; none for a spin edit, whose children are its
+// own parts.
+QList<TControl *> containedControls(TControl *control)
 {
-    for (TControl *child : childControls(container->widget())) {
+    if (!control->IsWindowed() || dynamic_cast<TSpinEdit *>(control))
+        return {};
+    return childControls(control->widget());
+}
+
+void collect(const QList<TControl *> &children, QList<ColourSlot> &found)
+{
+    for (TControl *child : children) {
         if (auto *panel = dynamic_cast<TSelectPanel *>(child)) {
             const QString name = panel->Name();
             found << ColourSlot{name + QStringLiteral(".edBegin"), panel->edBegin()}
                   << ColourSlot{name + QStringLiteral(".edFinal"), panel->edFinal()}
                   << ColourSlot{name + QStringLiteral(".ListBox"), panel->ListBox()};
-        } else if (child->IsWindowed() && !dynamic_cast<TSpinEdit *>(child)
-                   && !childControls(child->widget()).isEmpty()) {
-            collect(child, found);
+        } else if (const QList<TControl *> contained = containedControls(child); !contained.isEmpty()) {
+            collect(contained, found);
         } else if (HasProperty(child, QStringLiteral("Color"))) {
             found << ColourSlot{child->Name(), child};
         }
@@ -46,7 +56,7 @@ QList<ColourSlot> colourSlots(TControl *container)
 {
     QList<ColourSlot> found;
     if (container)
-        collect(container, found);
+        collect(childControls(container->widget()), found);
     return found;
 }
 
