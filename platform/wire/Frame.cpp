@@ -43,7 +43,8 @@ void FrameDecoder::append(QByteArrayView bytes)
 
 bool FrameDecoder::readFrom(QIODevice &device)
 {
-    // Most messages fit one read; a read that fills the room may have left more behind.
+    // Until the device has no more to give: an unbuffered socket does not tell again of what
+    // a read left behind. Most messages fit one read.
     constexpr qsizetype kRoom = 16 * 1024;
     compact();
     for (;;) {

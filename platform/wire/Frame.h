@@ -22,8 +22,8 @@ public:
     FrameDecoder();
 
     void append(QByteArrayView bytes);
-    // Appends what the device has to read now, straight into the buffer; false when the
-    // device has ended or failed (what came before that is kept).
+    // Appends all the device has to read now, straight into the buffer; false when the
+    // device has ended or failed.
     bool readFrom(QIODevice &device);
     // The next whole payload, or nothing until more bytes arrive. Raises WireError when a
     // frame announces more than the limit; the stream cannot be trusted after that.
