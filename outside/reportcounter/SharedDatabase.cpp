@@ -3,35 +3,19 @@
 #include "DefaultDatabase.h"
 #include "ServerDatabase.h"
 
+#include "platform/system/FileIdentity.h"
+
 #include <ravlinc/Automation.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QThread>
 
 #include <optional>
 
-#include <sys/stat.h>
 
 namespace ravlinc::reportcounter {
 
 namespace {
-
-// Which file a path names now: another process may remove or replace the database file
-// between two windows, which a connection kept open would not notice by itself.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const FileIdentity &) const = default;
-};
-
-std::optional<FileIdentity> identityOf(const QString &path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return std::nullopt;
-    return FileIdentity{info.st_dev, info.st_ino};
-}
 
 // The database the modules alive now share, and the last file database, kept open between
 // windows so that the next connection of this process neither opens the file nor runs the
@@ -68,7 +52,7 @@ bool onApplicationThread()
 bool keptStillServes(const Shared &state, const DatabaseAddress &address)
 {
     return onApplicationThread() && address.kind == DatabaseAddress::Kind::Sqlite
-           && address.path == state.kept->spec().path && identityOf(address.path) == state.keptFile;
+           && address.path == state.kept->spec().path && fileIdentityOf(address.path) == state.keptFile;
 }
 
 void keep(Shared &state, const std::shared_ptr<ServerDatabase> &database)
@@ -76,7 +60,7 @@ void keep(Shared &state, const std::shared_ptr<ServerDatabase> &database)
     if (database->spec().kind != DatabaseAddress::Kind::Sqlite || !onApplicationThread())
         return;
     state.kept = database;
-    state.keptFile = identityOf(database->spec().path);
+    state.keptFile = fileIdentityOf(database->spec().path);
     if (!std::exchange(state.releaseScheduled, true))
         qAddPostRoutine(releaseKept);
 }

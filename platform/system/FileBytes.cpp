@@ -1,5 +1,7 @@
 #include "FileBytes.h"
 
+#include "FileIdentity.h"
+
 #include <QFile>
 
 #ifndef Q_OS_WIN
@@ -30,8 +32,7 @@ namespace {
 // An open descriptor of a file and which file it is.
 struct KeptFile {
     int descriptor = -1;
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileIdentity file;
 };
 
 // Far more files than one process reads again; past it they are all closed and kept afresh.
@@ -52,7 +53,7 @@ void forget(const QByteArray &name)
 int descriptorOf(const QByteArray &name, const struct stat &now)
 {
     const auto found = keptFiles.find(name);
-    if (found != keptFiles.end() && found->second.device == now.st_dev && found->second.inode == now.st_ino)
+    if (found != keptFiles.end() && found->second.file == FileIdentity::of(now))
         return found->second.descriptor;
     forget(name);
     const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
@@ -67,7 +68,7 @@ int descriptorOf(const QByteArray &name, const struct stat &now)
             ::close(file.descriptor);
         keptFiles.clear();
     }
-    keptFiles[name] = {descriptor, opened.st_dev, opened.st_ino};
+    keptFiles[name] = {descriptor, FileIdentity::of(opened)};
     return descriptor;
 }
 
