@@ -7,6 +7,8 @@
 
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace ravlinc::appserver {
 
 AppServerService::AppServerService(const reportcounter::DatabaseAddress &database)
@@ -72,9 +74,8 @@ void AppServerService::commitGroup()
     std::vector<wire::Message> answers = m_group->commit();
     // The calls' lines before their answers: an acknowledged call has been logged.
     writeCallLines();
-    const auto groupEnd = m_waiting.begin() + qsizetype(answers.size());
-    const std::vector<std::shared_ptr<AnswerOutlet>> outlets(m_waiting.begin(), groupEnd);
-    m_waiting.erase(m_waiting.begin(), groupEnd);
+    // One outlet per call of the group, in the same order as the answers.
+    const std::vector<std::shared_ptr<AnswerOutlet>> outlets = std::exchange(m_waiting, {});
     m_returning.expect(outlets);
     if (m_logSync)
         return sendAfterSync(outlets, answers);

@@ -19,9 +19,9 @@
 #include <QHostAddress>
 #include <QObject>
 
-#include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ravlinc::appserver {
 
@@ -55,7 +55,7 @@ private:
     std::optional<GroupCommit> m_group;
     UnbufferedTcpServer m_server;
     // Where the answers of the pending group go, in the order of the calls.
-    std::deque<std::shared_ptr<AnswerOutlet>> m_waiting;
+    std::vector<std::shared_ptr<AnswerOutlet>> m_waiting;
     ReturningCallers m_returning;
 };
 
