@@ -22,13 +22,17 @@ PropertyTarget PropertyTarget::resolve(TPersistent *root, QStringView path)
 {
     if (!root || path.isEmpty())
         return {};
-    const auto parts = path.split(u'.');
+    // Walked part by part rather than split: most paths are one name, and every form property
+    // and name look-up comes through here.
     TPersistent *object = root;
-    for (qsizetype i = 0; i + 1 < parts.size() && object; ++i)
-        object = step(object, parts[i].trimmed());
+    QStringView rest = path;
+    for (qsizetype dot = rest.indexOf(u'.'); dot >= 0 && object; dot = rest.indexOf(u'.')) {
+        object = step(object, rest.left(dot).trimmed());
+        rest = rest.mid(dot + 1);
+    }
     if (!object)
         return {};
-    const PropertyInfo *info = object->classInfo().findProperty(parts.last().trimmed());
+    const PropertyInfo *info = object->classInfo().findProperty(rest.trimmed());
     return info ? PropertyTarget(object, info) : PropertyTarget();
 }
 
