@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr int kClients = 16;
-constexpr int kJobsPerClient = 60;
+constexpr int kJobsPerClient = 150;
 constexpr int kSingleClientJobs = 150;
 
 // Each client sends `jobs` Requests on its own connection; false when any answer was wrong.
