@@ -1,37 +1,21 @@
 #include "platform/widgets/Bitmap.h"
 
+#include "platform/widgets/KeptValues.h"
+
 #include <QBitmap>
-#include <QHash>
 
 namespace ravlinc {
 
 namespace {
 
-// Pictures made once per process: windows show the same glyphs each time they open. A key names
-// the contents a picture is made from (a cache key is never reused for other contents).
-template <class Key>
-class KeptPixmaps {
-public:
-    template <class Make>
-    QPixmap get(const Key &key, Make make)
-    {
-        if (const auto found = m_kept.constFind(key); found != m_kept.constEnd())
-            return *found;
-        if (m_kept.size() >= MaxKept)
-            m_kept.clear();
-        return *m_kept.insert(key, make());
-    }
-
-private:
-    // Far more pictures than a program's windows show; beyond it the cache starts again.
-    static constexpr qsizetype MaxKept = 512;
-    QHash<Key, QPixmap> m_kept;
-};
+// Far more pictures than a program's windows show. A picture's cache key is never reused for
+// other contents.
+constexpr qsizetype kMostPixmapsKept = 512;
 
 // A picture masked in one colour.
 QPixmap maskedPixmap(const QImage &image, QRgb transparent)
 {
-    static KeptPixmaps<std::pair<qint64, QRgb>> masked;
+    static KeptValues<std::pair<qint64, QRgb>, QPixmap> masked(kMostPixmapsKept);
     return masked.get({image.cacheKey(), transparent}, [&] {
         QPixmap pixmap = QPixmap::fromImage(image);
         pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(transparent, Qt::MaskInColor)));
@@ -43,7 +27,7 @@ QPixmap maskedPixmap(const QImage &image, QRgb transparent)
 // changes.
 QPixmap cutPixmap(const QPixmap &whole, const QRect &part)
 {
-    static KeptPixmaps<std::pair<qint64, QRect>> parts;
+    static KeptValues<std::pair<qint64, QRect>, QPixmap> parts(kMostPixmapsKept);
     return parts.get({whole.cacheKey(), part}, [&] { return whole.copy(part); });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/Label.h"
 
-#include <QHash>
+#include "platform/widgets/KeptValues.h"
+
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -25,16 +26,11 @@ size_t qHash(const TextMeasure &measure, size_t seed = 0)
 // Captions come back with every window: each text is measured once per font.
 QSize textBounds(const QLabel &label, int flags, int width)
 {
-    static QHash<TextMeasure, QSize> measured;
     constexpr qsizetype kMostKept = 4096;
-    const TextMeasure measure{label.text(), label.font(), flags, width};
-    if (const auto found = measured.constFind(measure); found != measured.constEnd())
-        return *found;
-    if (measured.size() >= kMostKept)
-        measured.clear();
-    const QSize size = label.fontMetrics().boundingRect(0, 0, width, 2000, flags, label.text()).size();
-    measured.insert(measure, size);
-    return size;
+    static KeptValues<TextMeasure, QSize> measured(kMostKept);
+    return measured.get({label.text(), label.font(), flags, width}, [&] {
+        return label.fontMetrics().boundingRect(0, 0, width, 2000, flags, label.text()).size();
+    });
 }
 
 // What QLabel's size hint gives a plain-text label without wrapping, frame or margin, from one
