@@ -7,17 +7,6 @@
 
 namespace ravlinc {
 
-namespace {
-
-// Case-blind equality compares equal lengths only (case folding keeps the length), and most
-// class names differ in length from the one asked for.
-bool sameNameIgnoringCase(const QString &name, QStringView other)
-{
-    return name.size() == other.size() && name.compare(other, Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 ClassInfo::ClassInfo(QString name, const ClassInfo *parent, QVector<PropertyInfo> properties,
                      QVector<MethodInfo> methods)
     : m_name(std::move(name)), m_parent(parent), m_properties(std::move(properties)),

@@ -48,9 +48,8 @@ TComponent *TComponent::FindComponent(QStringView name) const
 {
     if (name.isEmpty())
         return nullptr;
-    // Names that match without regard to case have the same length: most names differ in it.
     for (TComponent *c : m_components)
-        if (c->m_name.size() == name.size() && c->m_name.compare(name, Qt::CaseInsensitive) == 0)
+        if (sameNameIgnoringCase(c->m_name, name))
             return c;
     return nullptr;
 }

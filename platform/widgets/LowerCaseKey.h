@@ -1,7 +1,7 @@
 #pragma once
-// The lower-case form of a name, the key under which members, events and classes are kept so
-// that they are found without regard to case. Names are ASCII almost always: those are lowered
-// into a buffer of the key's own, so that a lookup allocates nothing.
+// Names found without regard to case. The lower-case form of a name is the key under which
+// members, events and classes are kept. Names are ASCII almost always: those are lowered into a
+// buffer of the key's own, so that a lookup allocates nothing.
 
 #include <QString>
 #include <QStringView>
@@ -24,5 +24,12 @@ private:
     QVarLengthArray<QChar, 64> m_chars;
     QString m_text;
 };
+
+// Case-blind equality of two names. Folding case keeps the length, and most names differ in
+// length from the one asked for: those are told apart without comparing.
+inline bool sameNameIgnoringCase(QStringView name, QStringView other)
+{
+    return name.size() == other.size() && name.compare(other, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace ravlinc
