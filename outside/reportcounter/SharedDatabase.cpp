@@ -12,7 +12,6 @@
 
 #include <optional>
 
-
 namespace ravlinc::reportcounter {
 
 namespace {
@@ -35,11 +34,16 @@ Shared &shared()
     return instance;
 }
 
+void forgetKept(Shared &state)
+{
+    state.kept.reset();
+    state.keptFile.reset();
+}
+
 void releaseKept()
 {
     Shared &state = shared();
-    state.kept.reset();
-    state.keptFile.reset();
+    forgetKept(state);
     state.releaseScheduled = false;
 }
 
@@ -71,10 +75,8 @@ std::shared_ptr<ServerDatabase> sharedDefaultDatabase()
 {
     Shared &state = shared();
     const DatabaseAddress address = defaultDatabase();
-    if (state.kept && !keptStillServes(state, address)) {
-        state.kept.reset();
-        state.keptFile.reset();
-    }
+    if (state.kept && !keptStillServes(state, address))
+        forgetKept(state);
     if (auto open = state.current.lock())
         return open;
     QString error;
