@@ -30,7 +30,8 @@ quint64 nextNumber()
     static std::mutex mutex;
     static quint64 last = 0;
     const std::lock_guard lock(mutex);
-    QRandomGenerator *random = QRandomGenerator::system();
+    // The generator seeded from the system's: the system's own costs a system call per job.
+    QRandomGenerator *random = QRandomGenerator::global();
     quint64 next = std::max(last + 1 + random->bounded(kLargestStep), clockFloor());
     // Past the end of the range references are drawn anywhere in it, as the store still
     // refuses one drawn twice.
