@@ -3,9 +3,9 @@
 // one module instance per connection. Calls run as they are read, in one open group; the group
 // is committed at the end of a pass of the event loop, or, while the log thread is syncing the
 // last commit, as soon as that sync ends, so that every sync takes all the calls that came
-// meanwhile; first it waits a little for the clients it last answered. An answer is sent only after its group was committed and, on SQLite, after the
-// log thread has synced that commit to disk (the log thread sends it then), so an acknowledged
-// job is stored.
+// meanwhile; first it waits a little for the clients it last answered. An answer is sent only
+// after its group was committed and, on SQLite, after the log thread has synced that commit to
+// disk (the log thread sends it then), so an acknowledged job is stored.
 
 #include "AnswerOutlet.h"
 #include "GroupCommit.h"

@@ -121,5 +121,4 @@ Message WireClient::readAnswer(int timeoutMs)
     }
 }
 
-
 } // namespace ravlinc

@@ -147,7 +147,7 @@ void TControl::SetVisible(bool visible)
 
 void TControl::SetHint(const QString &hint)
 {
-    // Every tool tip set sends the widget an event: a hint set again unchanged costs nothing.
+    // An unchanged hint does not even work out its tool tip again.
     if (hint == m_hint)
         return;
     m_hint = hint;
