@@ -139,7 +139,7 @@ TfrmBaseGene::TfrmBaseGene(TComponent *owner) : HostedWindow(owner)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         TControl *control = now ? TControl::of(now) : nullptr;
         if (control && control->ParentForm() == this)
-            LastFocused = control;
+            Log.LastFocused = control;
     });
 }
 
@@ -150,23 +150,23 @@ void TfrmBaseGene::FormCreate(QObject *sender)
     TXQForm::FormCreate(sender);
     if (GetSysCodePage() == edition().localeDateSeparatorCodePage)
         PlatformSettings::setDateSeparator(localeDateSeparator());
-    FVersion = QStringLiteral("870401-0.00.00");
-    FCompanyID.clear();
-    FProgramCode.clear();
-    FProgramName.clear();
-    RequiredFields.clear();
-    DateFields.clear();
-    YearMonthFields.clear();
+    Env.FVersion = QStringLiteral("870401-0.00.00");
+    Host.FCompanyID.clear();
+    Host.FProgramCode.clear();
+    Host.FProgramName.clear();
+    Fields.RequiredFields.clear();
+    Fields.DateFields.clear();
+    Fields.YearMonthFields.clear();
     OnDateFieldEnter = MethodAddress(u"DateFieldEnter");
     OnDateFieldExit = MethodAddress(u"DateFieldExit");
     OnRequiredExit = MethodAddress(u"RequiredExit");
-    CheckFailed = false;
-    SystemPageArranged = false;
-    LastFocused = this;
-    QuietMessages = false;
-    ShowSubmitMessage = true;
+    Fields.CheckFailed = false;
+    Fields.SystemPageArranged = false;
+    Log.LastFocused = this;
+    Log.QuietMessages = false;
+    Host.ShowSubmitMessage = true;
     HookDataSets();
-    DynamicDateRules.clear();
+    Job.DynamicDateRules.clear();
     for (TComponent *component : components())
         if (auto *button = dynamic_cast<TF2Button *>(component))
             button->SetFlat(true);
@@ -185,7 +185,7 @@ void TfrmBaseGene::FormCreate(QObject *sender)
 void TfrmBaseGene::FormShow(QObject *sender)
 {
     TXQForm::FormShow(sender);
-    SetCaption(WindowTitle + QLatin1Char('[') + SysTitle + QLatin1Char(']'));
+    SetCaption(Env.WindowTitle + QLatin1Char('[') + Env.SysTitle + QLatin1Char(']'));
     if (TExtPageControl *pages = pgOption(); pages && pages->PageCount() > 0) {
         pages->SetActivePageIndex(0);
         pgOptionChange(pages);
@@ -203,34 +203,34 @@ void TfrmBaseGene::FormClose(QObject *, EventArgs &args)
 
 void TfrmBaseGene::FormDestroy(QObject *)
 {
-    SystemOptionCache.clear();
-    PageEndControls.clear();
-    ColorList.clear();
-    DynamicDateRules.clear();
-    Services = HostServices();
-    if (!IsLocalServer)
+    Env.SystemOptionCache.clear();
+    Fields.PageEndControls.clear();
+    Fields.ColorList.clear();
+    Job.DynamicDateRules.clear();
+    Host.Services = HostServices();
+    if (!Env.IsLocalServer)
         disconnectQuietly(MainMidas());
-    AppServer = Variant();
-    HostServicesObject = Variant();
+    Env.AppServer = Variant();
+    Host.HostServicesObject = Variant();
 }
 
 void TfrmBaseGene::FormResize(QObject *)
 {
-    repaintHostWindow(HostWindow);
+    repaintHostWindow(Host.HostWindow);
 }
 
 void TfrmBaseGene::moveEvent(QMoveEvent *event)
 {
     HostedWindow::moveEvent(event);
-    repaintHostWindow(HostWindow);
+    repaintHostWindow(Host.HostWindow);
 }
 
 void TfrmBaseGene::tsOption2Show(QObject *)
 {
-    if (SystemPageArranged)
+    if (Fields.SystemPageArranged)
         return;
     ArrangeControls();
-    SystemPageArranged = true;
+    Fields.SystemPageArranged = true;
 }
 
 void TfrmBaseGene::ArrangeControls()
@@ -280,10 +280,10 @@ void TfrmBaseGene::pgOptionChange(QObject *)
 
 void TfrmBaseGene::pgOptionChanging(QObject *, EventArgs &args)
 {
-    if (QuietMessages)
+    if (Log.QuietMessages)
         CheckActiveControlExit();
-    QuietMessages = false;
-    if (CheckFailed)
+    Log.QuietMessages = false;
+    if (Fields.CheckFailed)
         args.allow = false;
 }
 
@@ -294,7 +294,7 @@ void TfrmBaseGene::btnOkClick(QObject *)
 
 QJsonValue TfrmBaseGene::jobRecordJson() const
 {
-    return wire::variantToJson(JobRecord);
+    return wire::variantToJson(Job.JobRecord);
 }
 
 void TfrmBaseGene::btnCancelClick(QObject *)

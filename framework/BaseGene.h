@@ -3,10 +3,19 @@
 // host's parameters, connects to the host's services and to the application server, collects
 // the conditions into a job record, and shows the window's messages.
 //
-// Its duties live in files of their own: BaseGene.cpp (life cycle, environment, connection,
-// pages), BaseGeneKeys.cpp (keyboard), BaseGeneMessages.cpp (message log and dialogs),
-// BaseGeneLookups.cpp (lookups and validation through the host's services), BaseGeneDates.cpp,
-// BaseGeneRequired.cpp and BaseGeneJob.cpp (condition fields and the job record).
+// Its duties live in files of their own:
+//   BaseGene.cpp             life cycle, published handlers, pages and the system page
+//   BaseGeneOpen.cpp         opening with the host's parameters, the module file
+//   BaseGeneEnvironment.cpp  the host's services, system options, program and window title
+//   BaseGeneConnection.cpp   the application server connection
+//   BaseGeneHostData.cpp     data the host passes after opening
+//   BaseGeneKeys.cpp         keyboard: Enter walks the controls, function keys, help
+//   BaseGeneMessages.cpp     message log and dialogs
+//   BaseGeneLookups.cpp      lookups and validation through the host's services
+//   BaseGeneDates.cpp        date and year-month fields
+//   BaseGeneRequired.cpp     required fields and their colours
+//   BaseGeneJob.cpp          the job record
+//   BaseGeneTexts.cpp        the window's own texts
 
 #include "framework/ControlPointer.h"
 #include "framework/DateDisplay.h"
@@ -48,13 +57,13 @@ public:
     void SetModuleName(const QString &path) override;
     void SetHostServices(const Variant &services) override;
     void HostData(const Variant &data) override;
-    QString Version() const override { return FVersion; }
-    int ExitCode() const override { return FExitCode; }
-    Variant JobResult() const override { return ExitData; }
-    QString UserID() const override { return FUserID; }
-    QString CompanyID() const override { return FCompanyID; }
-    QString ProgramCode() const override { return FProgramCode; }
-    QString ProgramName() const override { return FProgramName; }
+    QString Version() const override { return Env.FVersion; }
+    int ExitCode() const override { return Job.FExitCode; }
+    Variant JobResult() const override { return Job.ExitData; }
+    QString UserID() const override { return Host.FUserID; }
+    QString CompanyID() const override { return Host.FCompanyID; }
+    QString ProgramCode() const override { return Host.FProgramCode; }
+    QString ProgramName() const override { return Host.FProgramName; }
 
     // Overridable operations, in slot order after the shell's.
     virtual void ArrangeControls();
@@ -157,70 +166,98 @@ public:
     void DateFieldExit(QObject *sender);
     void RequiredExit(QObject *sender);
 
-    // Published event properties.
+    // Published properties.
     Event OnDateFieldEnter;
     Event OnDateFieldExit;
     Event OnRequiredExit;
-    bool WantLog = false;
+    bool WantLog = false;  // published: the company wants the window's calls logged
 
-    // Fields, in declaration order. Those the controller reads through the operations above carry
-    // an F before their names.
-    Variant HostServicesObject;  // the window's copy of the host's automation object
-    HostServices Services;       // the host object and the services obtained from it
-    int DateTypeCache = 1;
-    int ServiceFlags = 0;
-    QString FUserID;
-    QString FCompanyID;
-    QString SysTitle;
-    QString DbName;
-    QString FVersion = QStringLiteral("870401-0.00.00");
-    QStringList SystemOptionCache;  // name=value
-    QString ServerClassName;
-    int HeaderSize = 9;
-    QString WindowTitle;
-    int ConditionCount = 0;
-    QString FProgramCode;
-    QString FProgramName;
-    QVector<ControlPointer<TControl>> PageEndControls;
-    QString JobKind = QStringLiteral("R");
-    int BaseConditionCount = 1;
-    Variant JobRecord;
-    MessageLog Messages;  // MessageCodes and MessageTexts
-    Variant LastHostData;
-    bool HostValidate = true;
-    bool AutoConfirm = false;
-    qintptr HostWindow = 0;
-    QStringList ColorList;  // name=colour
-    QString DateFields;
-    QString YearMonthFields;
-    DisplacedHandlers DateEventList;
-    DisplacedHandlers ButtonEventList;
-    bool CheckFailed = false;
-    bool LookupFlag7 = false;
-    bool LookupFlag8 = false;
-    QString LookupKeyList;
-    int UserLevel = 0;  // kept by the 7.2 edition
-    ControlPointer<TControl> LastFocused;
-    bool QuietMessages = false;
-    Variant ExitData;
-    int FExitCode = 0;
-    bool SystemPageArranged = false;
-    Variant AppServer;
-    Variant HostExtra;
-    int ProductNumber = 3;
-    bool ShowSubmitMessage = true;
-    QString SchemeItems;
-    bool TextsCollected = false;
-    QString ModulePath;
-    bool IsLocalServer = false;
-    QString RequiredFields;
-    QStringList DynamicDateRules;
-    QString DatabaseVersion;  // the company database's version, read when the edition needs one
-    LastCalls RecentCalls;    // the last lookup-window, validation and message calls
+    // The window's state, grouped by what it is for. Members the controller reads through the
+    // operations above carry an F before their names.
+
+    // What the host gave: its services, the user, company and program, its window and the data
+    // it passes.
+    struct HostParameters {
+        Variant HostServicesObject;  // the window's copy of the host's automation object
+        HostServices Services;       // the host object and the services obtained from it
+        int ServiceFlags = 0;        // which services the window asks of the host
+        QString FUserID;
+        QString FCompanyID;
+        QString DbName;
+        QString FProgramCode;
+        QString FProgramName;
+        QString ModulePath;
+        qintptr HostWindow = 0;
+        Variant HostExtra;
+        Variant LastHostData;
+        bool HostValidate = true;
+        bool AutoConfirm = false;
+        bool ShowSubmitMessage = true;
+    } Host;
+
+    // What the window reads at opening: system options and titles, the product, the application
+    // server and the company database's version.
+    struct Environment {
+        QString FVersion = QStringLiteral("870401-0.00.00");
+        QString SysTitle;
+        QString WindowTitle;
+        QStringList SystemOptionCache;  // name=value
+        int DateTypeCache = 1;
+        int ProductNumber = 3;
+        int UserLevel = 0;  // kept by the 7.2 edition
+        QString ServerClassName;
+        Variant AppServer;
+        bool IsLocalServer = false;
+        QString DatabaseVersion;  // the company database's version, read when the edition needs one
+    } Env;
+
+    // The job being built from the conditions, and what the window answers the host.
+    struct JobState {
+        QString JobKind = QStringLiteral("R");
+        int HeaderSize = 9;
+        int BaseConditionCount = 1;
+        int ConditionCount = 0;
+        Variant JobRecord;
+        bool TextsCollected = false;
+        QString SchemeItems;
+        QStringList DynamicDateRules;
+        Variant ExitData;
+        int FExitCode = 0;
+    } Job;
+
+    // The condition fields: date and year-month fields, required fields and their colours, the
+    // handlers the checks displaced, and where each page ends.
+    struct ConditionFields {
+        QString DateFields;
+        QString YearMonthFields;
+        DisplacedHandlers DateEventList;
+        QString RequiredFields;
+        QStringList ColorList;  // name=colour
+        DisplacedHandlers ButtonEventList;
+        bool CheckFailed = false;
+        QVector<ControlPointer<TControl>> PageEndControls;
+        bool SystemPageArranged = false;
+    } Fields;
+
+    // How lookups ask the host's services.
+    struct LookupSettings {
+        bool LookupFlag7 = false;
+        bool LookupFlag8 = false;
+        QString LookupKeyList;
+    } Lookups;
+
+    // What the window said and called: its messages, whether they are shown, where the focus
+    // was before a message, and the last calls to the host's services.
+    struct MessageState {
+        MessageLog Messages;  // MessageCodes and MessageTexts
+        bool QuietMessages = false;
+        ControlPointer<TControl> LastFocused;
+        LastCalls RecentCalls;  // the last lookup-window, validation and message calls
+    } Log;
 
     QJsonValue jobRecordJson() const;
-    QString messageCodes() const { return Messages.codes(); }
-    QString messageTexts() const { return Messages.texts(); }
+    QString messageCodes() const { return Log.Messages.codes(); }
+    QString messageTexts() const { return Log.Messages.texts(); }
 
     // Components of the form.
     TExtPageControl *pgOption() const;

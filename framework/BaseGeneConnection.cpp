@@ -57,20 +57,20 @@ bool TfrmBaseGene::ConnectSetup(TSocketConnection &connection)
 bool TfrmBaseGene::ConnectAppServer()
 {
     TSocketConnection *connection = MainMidas();
-    AppServer = Variant();
+    Env.AppServer = Variant();
     if (!connection)
         return false;
     try {
         connection->Close();
-        IsLocalServer = IsLocalHost(connection->Address());
-        if (IsLocalServer) {
+        Env.IsLocalServer = IsLocalHost(connection->Address());
+        if (Env.IsLocalServer) {
             AutomationPtr server = CreateOleObject(connection->ServerName());
             connection->SetAppServer(server);
-            AppServer = Variant(server);
+            Env.AppServer = Variant(server);
         } else {
             connection->Open();
             if (connection->Connected())
-                AppServer = connection->AppServer();
+                Env.AppServer = connection->AppServer();
         }
         return true;
     } catch (const std::exception &error) {

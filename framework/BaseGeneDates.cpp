@@ -52,7 +52,7 @@ void installHandlers(TfrmBaseGene &window, const QString &list)
                 continue;
             const Event current = GetMethodPropByName(control, event.name);
             if (current != window.*event.handler)  // hooked already: its own handler is kept
-                window.DateEventList.keep(control->Name(), event.name, current);
+                window.Fields.DateEventList.keep(control->Name(), event.name, current);
             SetMethodPropByName(control, event.name, window.*event.handler);
         }
         if (auto *panel = dynamic_cast<TSelectPanel *>(control)) {
@@ -68,7 +68,7 @@ void removeHandlers(TfrmBaseGene &window, const QString &list)
     for (TControl *control : namedControls(window, list))
         for (const HookedEvent &event : kHookedEvents)
             if (HasProperty(control, event.name))
-                SetMethodPropByName(control, event.name, window.DateEventList.find(control->Name(), event.name));
+                SetMethodPropByName(control, event.name, window.Fields.DateEventList.find(control->Name(), event.name));
 }
 
 // Replaces a field list: handlers come off the controls of the old list and go onto the new one.
@@ -90,12 +90,12 @@ void runDateEvent(TfrmBaseGene &window, TControl *control, const QString &event)
 {
     const bool entering = event == kOnEnter;
     const QString name = control->Name();
-    if (ControlNameList::contains(window.DateFields, name))
-        window.CheckFailed = window.CheckFailed || !window.CheckDateField(control, entering);
-    else if (ControlNameList::contains(window.YearMonthFields, name))
-        window.CheckFailed = window.CheckFailed || !window.CheckYearMonthField(control, entering);
-    if (!window.CheckFailed)
-        window.DateEventList.find(name, event)(control->object());
+    if (ControlNameList::contains(window.Fields.DateFields, name))
+        window.Fields.CheckFailed = window.Fields.CheckFailed || !window.CheckDateField(control, entering);
+    else if (ControlNameList::contains(window.Fields.YearMonthFields, name))
+        window.Fields.CheckFailed = window.Fields.CheckFailed || !window.CheckYearMonthField(control, entering);
+    if (!window.Fields.CheckFailed)
+        window.Fields.DateEventList.find(name, event)(control->object());
 }
 
 } // namespace
@@ -113,22 +113,22 @@ QString TfrmBaseGene::DisplayDateToYMD(const QString &text)
 void TfrmBaseGene::SetDateFields(const QString &names)
 {
     QString wanted = names.trimmed();
-    if (wanted == DateFields)
+    if (wanted == Fields.DateFields)
         return;
     // A derived window's list adds to the base window's print date; one naming it replaces it.
     // Names listed already are not added again, so declaring a list twice does not grow it.
     if (!ControlNameList::contains(wanted, kPrintDate))
-        for (const QString &name : ControlNameList::names(DateFields))
+        for (const QString &name : ControlNameList::names(Fields.DateFields))
             if (!ControlNameList::contains(wanted, name))
                 wanted += u',' + name;
-    replaceFieldList(*this, DateFields, wanted);
+    replaceFieldList(*this, Fields.DateFields, wanted);
 }
 
 void TfrmBaseGene::SetYearMonthFields(const QString &names)
 {
     const QString wanted = names.trimmed();
-    if (wanted != YearMonthFields)
-        replaceFieldList(*this, YearMonthFields, wanted);
+    if (wanted != Fields.YearMonthFields)
+        replaceFieldList(*this, Fields.YearMonthFields, wanted);
 }
 
 bool TfrmBaseGene::CheckDateField(TControl *control, bool entering)
@@ -143,7 +143,7 @@ bool TfrmBaseGene::CheckYearMonthField(TControl *control, bool entering)
 
 void TfrmBaseGene::DateFieldEnter(QObject *sender)
 {
-    CheckFailed = false;
+    Fields.CheckFailed = false;
     if (TControl *control = senderControl(sender); control && control->IsWindowed())
         runDateEvent(*this, control, kOnEnter);
 }
@@ -153,7 +153,7 @@ void TfrmBaseGene::DateFieldExit(QObject *sender)
     TControl *control = senderControl(sender);
     if (!control || (ActiveControl() && ActiveControl()->Name() == QLatin1String("btnCancel")))
         return;
-    CheckFailed = false;
+    Fields.CheckFailed = false;
     runDateEvent(*this, control, kOnExit);
 }
 

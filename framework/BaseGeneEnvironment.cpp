@@ -86,10 +86,10 @@ void TfrmBaseGene::LoadEnvironment()
 {
     SaveColors(this);
     ConnectHostServices();
-    const HostServicesAnswer<Variant> versionType = Services.versionType();
+    const HostServicesAnswer<Variant> versionType = Host.Services.versionType();
     if (!versionType)
         throw std::runtime_error(versionType.error().toStdString());
-    ProductNumber = Services.productId();
+    Env.ProductNumber = Host.Services.productId();
     InitSettings();
     ConnectLookupService();
 }
@@ -98,10 +98,10 @@ void TfrmBaseGene::ConnectHostServices()
 {
     if (!IsLibraryMode())
         createOwnHost();
-    Services.connect(settingsService());
+    Host.Services.connect(settingsService());
     GetSystemOption(QString());
-    SysTitle = GetSystemOption(QStringLiteral("XQT002"));
-    Services.connect(Service::Validator);
+    Env.SysTitle = GetSystemOption(QStringLiteral("XQT002"));
+    Host.Services.connect(Service::Validator);
 }
 
 // A window started on its own has no host: it makes the host object itself.
@@ -116,7 +116,7 @@ void TfrmBaseGene::createOwnHost()
     adoptHost(host);
     if (!edition().standAloneHostConnects)
         return;
-    const HostServicesAnswer<bool> connected = Services.connectHost();
+    const HostServicesAnswer<bool> connected = Host.Services.connectHost();
     if (!connected && !connected.isUnassigned())
         RecordError(connected.error());
 }
@@ -125,35 +125,35 @@ void TfrmBaseGene::createOwnHost()
 // it to the converter as well.
 void TfrmBaseGene::adoptHost(const Variant &host)
 {
-    HostServicesObject = host;
-    Services = HostServices(host);
+    Host.HostServicesObject = host;
+    Host.Services = HostServices(host);
     if (edition().hostTranslator && XqConverter())
-        XqConverter()->SetHostTranslator(Services.hasHost() ? host.object() : AutomationPtr());
+        XqConverter()->SetHostTranslator(Host.Services.hasHost() ? host.object() : AutomationPtr());
 }
 
 void TfrmBaseGene::ConnectLookupService()
 {
     for (const FlaggedService &entry : kFlaggedServices)
-        if ((ServiceFlags & entry.flag) && entry.obtainedByFlag())
-            Services.connect(entry.service);
+        if ((Host.ServiceFlags & entry.flag) && entry.obtainedByFlag())
+            Host.Services.connect(entry.service);
 }
 
 void TfrmBaseGene::InitSettings()
 {
     SetDateFields(QStringLiteral("edPrintDate"));
-    JobKind = QStringLiteral("R");
-    HeaderSize = kBaseHeaderSize;
-    ServiceFlags = kNoFlags;
+    Job.JobKind = QStringLiteral("R");
+    Job.HeaderSize = kBaseHeaderSize;
+    Host.ServiceFlags = kNoFlags;
     SetProgram(derivedProgramCode());
     SetConditionCount(0);
     if (!edition().requiredDatabaseVersion.isEmpty())
-        DatabaseVersion = readDatabaseVersion();
+        Env.DatabaseVersion = readDatabaseVersion();
 }
 
 QString TfrmBaseGene::readDatabaseVersion()
 {
     Variant row;
-    const QString version = LookupRecord(kVersionTable, kVersionQuery, true, row, Variant::list({FCompanyID}))
+    const QString version = LookupRecord(kVersionTable, kVersionQuery, true, row, Variant::list({Host.FCompanyID}))
                                 ? ArrayItem::of(row, kVersionText).toString().trimmed()
                                 : QString();
     return version.isEmpty() ? kUnknownDatabaseVersion : version;
@@ -161,28 +161,28 @@ QString TfrmBaseGene::readDatabaseVersion()
 
 void TfrmBaseGene::SetProgram(const QString &code)
 {
-    FProgramCode = code.toUpper();
-    ServerClassName = FProgramCode + QStringLiteral("S.Class1");
+    Host.FProgramCode = code.toUpper();
+    Env.ServerClassName = Host.FProgramCode + QStringLiteral("S.Class1");
     try {
         Variant row;
-        if (LookupRecord(QStringLiteral("ADMMB"), QStringLiteral("01"), true, row, Variant::list({FProgramCode}))) {
-            WindowTitle = ArrayItem::of(row, kRecordName).toString();
+        if (LookupRecord(QStringLiteral("ADMMB"), QStringLiteral("01"), true, row, Variant::list({Host.FProgramCode}))) {
+            Env.WindowTitle = ArrayItem::of(row, kRecordName).toString();
             WantLog = ArrayItem::of(row, kRecordWantLog).toString() == QLatin1String("Y");
             if (ArrayItem::exists(row, kRecordEnglishName) && GetUICodePage() == kEnglishCodePage)
-                WindowTitle = row.at(kRecordEnglishName).toString();
+                Env.WindowTitle = row.at(kRecordEnglishName).toString();
         } else {
-            WindowTitle.clear();
+            Env.WindowTitle.clear();
         }
     } catch (const std::exception &) {
-        WindowTitle = FProgramCode;
+        Env.WindowTitle = Host.FProgramCode;
         WantLog = false;
     }
-    FProgramName = WindowTitle;
+    Host.FProgramName = Env.WindowTitle;
 }
 
 void TfrmBaseGene::SetConditionCount(int count)
 {
-    ConditionCount = BaseConditionCount >= ConditionCount ? count + BaseConditionCount : count;
+    Job.ConditionCount = Job.BaseConditionCount >= Job.ConditionCount ? count + Job.BaseConditionCount : count;
 }
 
 QString TfrmBaseGene::GetSystemOption(const QString &name)
@@ -192,7 +192,7 @@ QString TfrmBaseGene::GetSystemOption(const QString &name)
         return {};
     }
     QString value;
-    for (const QString &entry : std::as_const(SystemOptionCache)) {
+    for (const QString &entry : std::as_const(Env.SystemOptionCache)) {
         const int equals = entry.indexOf(QLatin1Char('='));
         if (entry.left(equals).compare(name, Qt::CaseInsensitive) == 0) {
             value = entry.mid(equals + 1);
@@ -213,17 +213,17 @@ QString TfrmBaseGene::GetSystemOption(const QString &name)
 // The company's settings, asked of the counter service once per opening.
 void TfrmBaseGene::loadSystemOptions()
 {
-    const HostServicesAnswer<HostServices::Settings> settings = Services.systemInfo(FCompanyID, settingsService());
+    const HostServicesAnswer<HostServices::Settings> settings = Host.Services.systemInfo(Host.FCompanyID, settingsService());
     for (const HostServices::Setting &setting : settings.value())
-        SystemOptionCache << setting.name + QLatin1Char('=') + setting.value.toString();
+        Env.SystemOptionCache << setting.name + QLatin1Char('=') + setting.value.toString();
 }
 
 int TfrmBaseGene::GetDateType()
 {
     bool ok = false;
     const int type = GetSystemOption(QStringLiteral("Sys001")).toInt(&ok);
-    DateTypeCache = ok && type >= kDefaultDateType && type <= kMaximumDateType ? type : kDefaultDateType;
-    return DateTypeCache;
+    Env.DateTypeCache = ok && type >= kDefaultDateType && type <= kMaximumDateType ? type : kDefaultDateType;
+    return Env.DateTypeCache;
 }
 
 QString TfrmBaseGene::GetDateSeparator()
@@ -234,14 +234,14 @@ QString TfrmBaseGene::GetDateSeparator()
 
 void TfrmBaseGene::SetWindowTitle(const QString &name)
 {
-    WindowTitle = name;
+    Env.WindowTitle = name;
     if (!IsLibraryMode()) {
         QString exeVersion;
         GetLangText(QStringLiteral("TfrmBaseGene"), QStringLiteral("sExeVer"), exeVersion, true,
                     QStringLiteral("[您现在运行的是Exe版本!]"));
-        WindowTitle += exeVersion;
+        Env.WindowTitle += exeVersion;
     }
-    SetCaption(WindowTitle + QLatin1Char('[') + SysTitle + QLatin1Char(']'));
+    SetCaption(Env.WindowTitle + QLatin1Char('[') + Env.SysTitle + QLatin1Char(']'));
 }
 
 void TfrmBaseGene::HookDataSets()

@@ -28,25 +28,25 @@ const QString kTraditionalCodePage = QStringLiteral("950");
 void TfrmBaseGene::HostData(const Variant &data)
 {
     const Variant value = ArrayItem::of(data, kHostValue);
-    LastHostData = value;
+    Host.LastHostData = value;
     bool checked = true;
     const int mode = int(ArrayItem::of(value, kMode).toInt());
     if (value.isArray()) {
-        ShowSubmitMessage = mode == 0 || mode == 1;
-        AutoConfirm = false;
+        Host.ShowSubmitMessage = mode == 0 || mode == 1;
+        Host.AutoConfirm = false;
         checked = checkHostConditions(ArrayItem::of(value, kConditionPart));
-        AutoConfirm = mode != 0 && checked;
+        Host.AutoConfirm = mode != 0 && checked;
     }
     if (!Converted()) {
         ConvertUI();
         if (GetSysCodePage() == kTraditionalCodePage && XqConverter())
-            SetWindowTitle(XqConverter()->ConvertUIValue(Variant(WindowTitle)).toString());
+            SetWindowTitle(XqConverter()->ConvertUIValue(Variant(Env.WindowTitle)).toString());
     }
     if (!value.isArray())
         return;
     if (mode >= kFirstRunMode && checked)
         RunByMode(mode);
-    else if (AutoConfirm)
+    else if (Host.AutoConfirm)
         if (auto *ok = component<TButton>(u"btnOk"))
             ok->Click();
 }
@@ -57,11 +57,11 @@ bool TfrmBaseGene::checkHostConditions(const Variant &part)
 {
     if (!part.isArray())
         return true;
-    HostValidate = ArrayItem::of(part, kValidate).toBool();
+    Host.HostValidate = ArrayItem::of(part, kValidate).toBool();
     const Variant conditions = ArrayItem::of(part, kConditions);
     if (!conditions.isArray())
         return true;
-    if (!HostValidate)
+    if (!Host.HostValidate)
         return ApplyHostConditions(conditions);
     bool known = false;
     try {

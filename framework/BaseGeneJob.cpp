@@ -28,14 +28,14 @@ const QString kPrintDateValueFailed = QStringLiteral("E;000030");
 using HeaderItem = std::function<Variant(TfrmBaseGene &)>;
 const HeaderItem kHeaderItems[] = {
     [](TfrmBaseGene &w) { return Variant(w.ProgramCode().toUpper()); },
-    [](TfrmBaseGene &w) { return Variant(w.HeaderSize); },
-    [](TfrmBaseGene &w) { return Variant(w.ConditionCount); },
+    [](TfrmBaseGene &w) { return Variant(w.Job.HeaderSize); },
+    [](TfrmBaseGene &w) { return Variant(w.Job.ConditionCount); },
     [](TfrmBaseGene &w) { return Variant(w.CompanyID()); },
     [](TfrmBaseGene &w) { return Variant(w.UserID()); },
-    [](TfrmBaseGene &w) { return Variant(w.DbName); },
+    [](TfrmBaseGene &w) { return Variant(w.Host.DbName); },
     [](TfrmBaseGene &) { return Variant::dateTime(QDateTime::currentDateTime()); },
-    [](TfrmBaseGene &w) { return Variant(w.ServerClassName); },
-    [](TfrmBaseGene &w) { return Variant(w.JobKind.toUpper()); },
+    [](TfrmBaseGene &w) { return Variant(w.Env.ServerClassName); },
+    [](TfrmBaseGene &w) { return Variant(w.Job.JobKind.toUpper()); },
 };
 
 // One array of the job: how the window fills it and how its warnings name it.
@@ -48,9 +48,9 @@ struct JobPart {
 
 bool TfrmBaseGene::BuildJob()
 {
-    const int headerSize = HeaderSize;
-    const int count = ConditionCount;
-    if (headerSize < 1 || (count < 1 && !AutoConfirm)) {
+    const int headerSize = Job.HeaderSize;
+    const int count = Job.ConditionCount;
+    if (headerSize < 1 || (count < 1 && !Host.AutoConfirm)) {
         ShowMessageCode(QStringLiteral("I"), QStringLiteral("000003"), {}, 0, {QString()});
         return false;
     }
@@ -66,8 +66,8 @@ bool TfrmBaseGene::BuildJob()
         int argument;
         int expected;
     } parts[] = {
-        {{&TfrmBaseGene::FillConditionTexts, BaseGeneText::Option}, texts, count - BaseConditionCount, count},
-        {{&TfrmBaseGene::FillConditionValues, BaseGeneText::OptionInf}, values, count - BaseConditionCount, count},
+        {{&TfrmBaseGene::FillConditionTexts, BaseGeneText::Option}, texts, count - Job.BaseConditionCount, count},
+        {{&TfrmBaseGene::FillConditionValues, BaseGeneText::OptionInf}, values, count - Job.BaseConditionCount, count},
         {{&TfrmBaseGene::FillJobHeader, BaseGeneText::EnvSetting}, header, headerSize, headerSize},
     };
     for (const auto &p : parts) {
@@ -81,7 +81,7 @@ bool TfrmBaseGene::BuildJob()
     }
     TCodeConverter *converter = XqConverter();
     const auto toDatabase = [converter](const Variant &v) { return converter ? converter->ConvertDBValue(v) : v; };
-    JobRecord = Variant::list({header, toDatabase(texts), toDatabase(values)});
+    Job.JobRecord = Variant::list({header, toDatabase(texts), toDatabase(values)});
     return true;
 }
 
@@ -96,11 +96,11 @@ bool TfrmBaseGene::FillJobHeader(Variant &header, int count)
 
 bool TfrmBaseGene::FillConditionTexts(Variant &texts, int offset)
 {
-    TextsCollected = true;
+    Job.TextsCollected = true;
     auto *label = dynamic_cast<TControl *>(FindComponent(u"lblToday"));
     auto *printDate = dynamic_cast<TControl *>(FindComponent(u"edPrintDate"));
     const bool stored = label && printDate
-        && ArrayItem::store(texts, offset + BaseConditionCount,
+        && ArrayItem::store(texts, offset + Job.BaseConditionCount,
                  Variant::list({GetStrPropByName(label, QStringLiteral("Caption")), printDate->Name()}));
     if (!stored) {
         ShowCodedText(kPrintDateTextFailed + GetMessageText(QStringLiteral("I"), QStringLiteral("000011")));
@@ -115,7 +115,7 @@ bool TfrmBaseGene::FillConditionValues(Variant &values, int offset)
     auto *printDate = dynamic_cast<TControl *>(FindComponent(u"edPrintDate"));
     // Only a whole date that exists is a print date: one typed partly counts as none.
     const QString ymd = printDate ? DisplayDateToYMD(GetStrPropByName(printDate, QStringLiteral("Text"))) : QString();
-    if (!printDate || !ArrayItem::store(values, offset + BaseConditionCount, IsValidYMD(ymd) ? ymd : QString())) {
+    if (!printDate || !ArrayItem::store(values, offset + Job.BaseConditionCount, IsValidYMD(ymd) ? ymd : QString())) {
         ShowCodedText(kPrintDateValueFailed);
         return false;
     }

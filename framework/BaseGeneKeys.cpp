@@ -58,7 +58,7 @@ void showFileProperties(TfrmBaseGene &window)
 
 void showLastCalls(TfrmBaseGene &window)
 {
-    showInformation(window, window.RecentCalls.describe(window.DatabaseVersion));
+    showInformation(window, window.Log.RecentCalls.describe(window.Env.DatabaseVersion));
 }
 
 void turnPage(TfrmBaseGene &window, bool forward)
@@ -194,7 +194,7 @@ void TfrmBaseGene::FormKeyPress(QObject *, EventArgs &args)
 
 bool TfrmBaseGene::isPageEnd(const TControl *control) const
 {
-    for (const ControlPointer<TControl> &end : PageEndControls)
+    for (const ControlPointer<TControl> &end : Fields.PageEndControls)
         if (end == control)
             return true;
     return false;
@@ -202,9 +202,9 @@ bool TfrmBaseGene::isPageEnd(const TControl *control) const
 
 void TfrmBaseGene::ShowHelp()
 {
-    const QString topic = HelpTopic::of(FProgramCode);
+    const QString topic = HelpTopic::of(Host.FProgramCode);
     if (!topic.isEmpty())
-        Services.callHelp(HelpTopic::system(FProgramCode), topic);
+        Host.Services.callHelp(HelpTopic::system(Host.FProgramCode), topic);
 }
 
 void TfrmBaseGene::F3Pressed(int, TControl *control)

@@ -97,10 +97,10 @@ bool reportFailure(TfrmBaseGene &window, const HostServicesAnswer<T> &answer)
 bool TfrmBaseGene::LookupRecord(const QString &table, const QString &queryNumber, bool wholeRecord, Variant &row,
                                 const Variant &keys)
 {
-    RecentCalls.validation = LastCalls::pair(table, queryNumber);
-    HostServices::RecordQuery query{table,       queryNumber,   DbName, toDatabase(*this, keys),
-                                    wholeRecord, ProductNumber, LookupKeyList};
-    const HostServicesAnswer<HostServices::Record> answer = Services.record(query);
+    Log.RecentCalls.validation = LastCalls::pair(table, queryNumber);
+    HostServices::RecordQuery query{table,       queryNumber,   Host.DbName, toDatabase(*this, keys),
+                                    wholeRecord, Env.ProductNumber, Lookups.LookupKeyList};
+    const HostServicesAnswer<HostServices::Record> answer = Host.Services.record(query);
     row = forDisplay(*this, answer.value().row);
     return answer.answered() && answer.value().found;
 }
@@ -127,9 +127,9 @@ bool TfrmBaseGene::CheckFieldValue(const QString &table, const QString &queryNum
 void TfrmBaseGene::OpenLookupWindow(const QString &table, const QString &queryNumber, Variant &result,
                                     bool listWanted, const QString &filter, const Variant &keys)
 {
-    RecentCalls.lookup = LastCalls::pair(table, queryNumber);
+    Log.RecentCalls.lookup = LastCalls::pair(table, queryNumber);
     result = Variant();
-    if (!Services.has(Service::F2Window))
+    if (!Host.Services.has(Service::F2Window))
         return;
     HostServices::LookupRequest request;
     request.table = table;
@@ -137,15 +137,15 @@ void TfrmBaseGene::OpenLookupWindow(const QString &table, const QString &queryNu
     request.keys = toDatabase(*this, keys);
     request.listWanted = listWanted;
     request.filter = toDatabase(*this, filter);
-    request.companyId = FCompanyID;
-    request.database = DbName;
+    request.companyId = Host.FCompanyID;
+    request.database = Host.DbName;
     request.windowHandle = Handle();
-    request.productNumber = ProductNumber;
-    request.dataAccessList = LookupKeyList;
-    request.flag8 = LookupFlag8;
-    request.flag7 = LookupFlag7;
-    request.userId = FUserID;
-    const HostServicesAnswer<Variant> answer = Services.lookup(request);
+    request.productNumber = Env.ProductNumber;
+    request.dataAccessList = Lookups.LookupKeyList;
+    request.flag8 = Lookups.LookupFlag8;
+    request.flag7 = Lookups.LookupFlag7;
+    request.userId = Host.FUserID;
+    const HostServicesAnswer<Variant> answer = Host.Services.lookup(request);
     if (!reportFailure(*this, answer))
         result = forDisplay(*this, answer.value());
 }
@@ -176,11 +176,11 @@ void TfrmBaseGene::LookupIntoPanel(TControl *control, const QString &table, cons
 QString TfrmBaseGene::PickDate(const QString &text)
 {
     const Service picker = datePicker();
-    if (!Services.has(picker))
+    if (!Host.Services.has(picker))
         return text;
     const int dateType = GetDateType();
     const QString start = pickerStart(DisplayDateToYMD(text), text);
-    const HostServicesAnswer<QString> answer = Services.inputDay(dateType > 3, start, DbName, picker);
+    const HostServicesAnswer<QString> answer = Host.Services.inputDay(dateType > 3, start, Host.DbName, picker);
     reportFailure(*this, answer);
     if (answer.value().isEmpty())
         return text;
@@ -190,7 +190,7 @@ QString TfrmBaseGene::PickDate(const QString &text)
 
 void TfrmBaseGene::ApplyPhrase(TControl *control)
 {
-    const HostServicesAnswer<QString> answer = Services.phrase(FUserID, DbName, Handle(), phraseList());
+    const HostServicesAnswer<QString> answer = Host.Services.phrase(Host.FUserID, Host.DbName, Handle(), phraseList());
     reportFailure(*this, answer);
     const QString phrase = forDisplay(*this, answer.value()).toString();
     if (control && !phrase.isEmpty() && HasProperty(control, kTextProperty))
@@ -199,7 +199,7 @@ void TfrmBaseGene::ApplyPhrase(TControl *control)
 
 void TfrmBaseGene::CallCounterService(const QString &function, const Variant &parameters, Variant &result)
 {
-    const HostServicesAnswer<Variant> answer = Services.counter(function.toUpper(), parameters, FCompanyID, DbName);
+    const HostServicesAnswer<Variant> answer = Host.Services.counter(function.toUpper(), parameters, Host.FCompanyID, Host.DbName);
     reportFailure(*this, answer);
     result = forDisplay(*this, answer.value());
 }

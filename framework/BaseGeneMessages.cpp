@@ -49,8 +49,8 @@ void postButtonRelease(TControl *control)
 
 QString TfrmBaseGene::GetMessageText(const QString &type, const QString &number)
 {
-    RecentCalls.message = LastCalls::pair(type, number);
-    const HostServicesAnswer<QString> answer = Services.message(type, number);
+    Log.RecentCalls.message = LastCalls::pair(type, number);
+    const HostServicesAnswer<QString> answer = Host.Services.message(type, number);
     const QString messageTemplate = answer ? answer.value() : missingCatalogueText(type, number);
     TCodeConverter *converter = XqConverter();
     return converter ? converter->ConvertUIValue(messageTemplate).toString() : messageTemplate;
@@ -61,15 +61,15 @@ void TfrmBaseGene::ShowCodedText(const QString &reference)
     if (leavingThroughCancel(*this))
         return;
     if (reference.isEmpty()) {
-        Messages.clear();
+        Log.Messages.clear();
         return;
     }
-    Messages.addReference(reference);
+    Log.Messages.addReference(reference);
     const CodedText coded = CodedText::parse(reference);
     const QString messageTemplate = GetMessageText(coded.type, coded.number);
     const QString text = formatTemplate(messageTemplate, argumentSlots(coded.arguments))
                              .value_or(unformattedMessage(messageTemplate, coded.arguments));
-    Messages.addText(text);
+    Log.Messages.addText(text);
     if (coded.show)
         ShowMessageText(text, MessageKind::of(coded.type).dialogType, {mbOK});
 }
@@ -80,14 +80,14 @@ void TfrmBaseGene::RecordError(const QString &text)
         return;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        Messages.clear();
+        Log.Messages.clear();
     else
-        Messages.addError(trimmed);
+        Log.Messages.addError(trimmed);
 }
 
 int TfrmBaseGene::ShowMessageText(const QString &text, TMsgDlgType type, const TMsgDlgButtons &buttons)
 {
-    if (QuietMessages && type != mtError)
+    if (Log.QuietMessages && type != mtError)
         return 0;
     TCodeConverter *converter = XqConverter();
     int result = mrNone;
@@ -108,8 +108,8 @@ int TfrmBaseGene::ShowMessageText(const QString &text, TMsgDlgType type, const T
         result = dialog.exec();
     }
     postButtonRelease(ActiveControl());
-    if (type == mtError && LastFocused && LastFocused->CanFocus())
-        LastFocused->SetFocus();
+    if (type == mtError && Log.LastFocused && Log.LastFocused->CanFocus())
+        Log.LastFocused->SetFocus();
     return result;
 }
 

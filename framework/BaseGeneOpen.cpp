@@ -54,7 +54,7 @@ QString moduleSuffix()
 
 void TfrmBaseGene::SetModuleName(const QString &path)
 {
-    ModulePath = path;
+    Host.ModulePath = path;
     if (!IsLibraryMode())
         openStandAlone();
 }
@@ -67,7 +67,7 @@ void TfrmBaseGene::openStandAlone()
 
 QString TfrmBaseGene::ModuleFile() const
 {
-    return ModulePath.isEmpty() && !edition().openSetsModuleName ? ownModulePath() : ModulePath;
+    return Host.ModulePath.isEmpty() && !edition().openSetsModuleName ? ownModulePath() : Host.ModulePath;
 }
 
 bool TfrmBaseGene::IsLibraryMode() const
@@ -95,22 +95,22 @@ void TfrmBaseGene::SetHostServices(const Variant &services)
 
 bool TfrmBaseGene::OpenWindow(const Variant &param)
 {
-    if (!FCompanyID.isEmpty())
+    if (!Host.FCompanyID.isEmpty())
         return false;
     try {
         resetForOpen();
         const int high = ArrayItem::highBound(param);
-        HostWindow = high >= kParamHostWindow ? qintptr(param.at(kParamHostWindow).toInt()) : 0;
+        Host.HostWindow = high >= kParamHostWindow ? qintptr(param.at(kParamHostWindow).toInt()) : 0;
         if (high >= kParamExtra) {
-            HostExtra = param.at(kParamExtra);
+            Host.HostExtra = param.at(kParamExtra);
         } else {
             ShowCodedText(QStringLiteral("E;000038"));
             PostClose();
         }
         Hide();
-        FUserID = param.at(kParamUser).toString();
-        FCompanyID = param.at(kParamCompany).toString();
-        DbName = param.at(kParamDatabase).toString();
+        Host.FUserID = param.at(kParamUser).toString();
+        Host.FCompanyID = param.at(kParamCompany).toString();
+        Host.DbName = param.at(kParamDatabase).toString();
         LoadEnvironment();
         if (!databaseVersionSuffices()) {
             ShowCodedText(QStringLiteral("E;000438;") + edition().requiredDatabaseVersion);
@@ -136,32 +136,32 @@ bool TfrmBaseGene::OpenWindow(const Variant &param)
 
 void TfrmBaseGene::resetForOpen()
 {
-    SystemOptionCache.clear();
-    PageEndControls.clear();
-    ColorList.clear();
-    DateEventList.clear();
-    ButtonEventList.clear();
-    Services = HostServices(HostServicesObject);
-    BaseConditionCount = 1;
-    Messages.clear();
+    Env.SystemOptionCache.clear();
+    Fields.PageEndControls.clear();
+    Fields.ColorList.clear();
+    Fields.DateEventList.clear();
+    Fields.ButtonEventList.clear();
+    Host.Services = HostServices(Host.HostServicesObject);
+    Job.BaseConditionCount = 1;
+    Log.Messages.clear();
     if (TMaskEdit *edit = edPrintDate())
         edit->SetText(QString());
-    LastHostData = Variant::null();
-    HostValidate = true;
-    AutoConfirm = false;
+    Host.LastHostData = Variant::null();
+    Host.HostValidate = true;
+    Host.AutoConfirm = false;
 }
 
 // An edition that needs a company database version refuses an older one.
 bool TfrmBaseGene::databaseVersionSuffices() const
 {
     const QString &required = edition().requiredDatabaseVersion;
-    return required.isEmpty() || VersionOrder::compare(required, DatabaseVersion) <= 0;
+    return required.isEmpty() || VersionOrder::compare(required, Env.DatabaseVersion) <= 0;
 }
 
 // Characters 4 to 6 of the window's name are the first three of its program code.
 bool TfrmBaseGene::programMatchesWindow() const
 {
-    return Name().mid(3, 3).compare(FProgramCode.left(3), Qt::CaseInsensitive) == 0;
+    return Name().mid(3, 3).compare(Host.FProgramCode.left(3), Qt::CaseInsensitive) == 0;
 }
 
 bool TfrmBaseGene::connectToServer()

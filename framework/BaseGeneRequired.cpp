@@ -68,7 +68,7 @@ QVector<TControl *> confirmingButtons(const TfrmBaseGene &window)
 void unhookButtons(TfrmBaseGene &window)
 {
     for (TControl *button : confirmingButtons(window))
-        SetMethodPropByName(button, kOnClick, window.ButtonEventList.find(button->Name(), kOnClick));
+        SetMethodPropByName(button, kOnClick, window.Fields.ButtonEventList.find(button->Name(), kOnClick));
 }
 
 void hookButtons(TfrmBaseGene &window)
@@ -76,7 +76,7 @@ void hookButtons(TfrmBaseGene &window)
     for (TControl *button : confirmingButtons(window)) {
         const Event own = GetMethodPropByName(button, kOnClick);
         if (own != window.OnRequiredExit)  // hooked already: its own handler is kept
-            window.ButtonEventList.keep(button->Name(), kOnClick, own);
+            window.Fields.ButtonEventList.keep(button->Name(), kOnClick, own);
         SetMethodPropByName(button, kOnClick, window.OnRequiredExit);
     }
 }
@@ -142,15 +142,15 @@ TControl *senderControl(QObject *sender)
 void TfrmBaseGene::SetRequiredFields(const QString &spec)
 {
     const QString wanted = spec.trimmed();
-    if (!RequiredFields.isEmpty()) {
+    if (!Fields.RequiredFields.isEmpty()) {
         RestoreColors(this);
         unhookButtons(*this);
     }
     // The designed colours must be known before the first highlight hides them.
-    if (ColorList.isEmpty())
+    if (Fields.ColorList.isEmpty())
         SaveColors(this);
-    RequiredFields = wanted;
-    for (const RequiredField &field : RequiredField::parseList(RequiredFields))
+    Fields.RequiredFields = wanted;
+    for (const RequiredField &field : RequiredField::parseList(Fields.RequiredFields))
         if (auto *control = dynamic_cast<TControl *>(FindComponent(field.name)))
             highlight(control, field.part);
     hookButtons(*this);
@@ -158,7 +158,7 @@ void TfrmBaseGene::SetRequiredFields(const QString &spec)
 
 bool TfrmBaseGene::RequiredCheck()
 {
-    for (const RequiredField &field : RequiredField::parseList(RequiredFields)) {
+    for (const RequiredField &field : RequiredField::parseList(Fields.RequiredFields)) {
         auto *control = dynamic_cast<TControl *>(FindComponent(field.name));
         if (field.tested && control && isEmptyField(control)) {
             showEmptyField(*this, control);
@@ -172,29 +172,29 @@ void TfrmBaseGene::RequiredExit(QObject *sender)
 {
     TControl *button = senderControl(sender);
     auto *period = component<TSpeedButton>(kPeriod);
-    CheckFailed = false;
+    Fields.CheckFailed = false;
     if (clickChecks(button, period))
-        CheckFailed = RequiredCheck();
-    if (period && CheckFailed)
+        Fields.CheckFailed = RequiredCheck();
+    if (period && Fields.CheckFailed)
         closePeriodPage(*this, period);
-    if (!CheckFailed && button)
-        ButtonEventList.find(button->Name(), kOnClick)(button->object());
+    if (!Fields.CheckFailed && button)
+        Fields.ButtonEventList.find(button->Name(), kOnClick)(button->object());
 }
 
 void TfrmBaseGene::SaveColors(TControl *container)
 {
     for (const ColourSlot &slot : colourSlots(container))
-        ColorList << slot.key + u'=' + QString::number(slot.control->Color());
+        Fields.ColorList << slot.key + u'=' + QString::number(slot.control->Color());
 }
 
 void TfrmBaseGene::RestoreColors(TControl *container)
 {
     for (const ColourSlot &slot : colourSlots(container)) {
         const QString prefix = slot.key + u'=';
-        const auto saved = std::find_if(ColorList.cbegin(), ColorList.cend(), [&prefix](const QString &entry) {
+        const auto saved = std::find_if(Fields.ColorList.cbegin(), Fields.ColorList.cend(), [&prefix](const QString &entry) {
             return entry.startsWith(prefix, Qt::CaseInsensitive);
         });
-        if (saved == ColorList.cend() || saved->size() == prefix.size())
+        if (saved == Fields.ColorList.cend() || saved->size() == prefix.size())
             continue;
         if (const std::optional<int> colour = parseInteger(saved->mid(prefix.size())))
             slot.control->SetColor(*colour);
@@ -208,7 +208,7 @@ void TfrmBaseGene::CheckActiveControlExit()
         return;
     if (auto *panel = dynamic_cast<TSelectPanel *>(control->Owner()))
         control = panel;
-    CheckFailed = false;
+    Fields.CheckFailed = false;
     GetMethodPropByName(control, QStringLiteral("OnExit"))(control->object());
 }
 

@@ -96,7 +96,7 @@ TComboBox *TfrmRavlin::cbo03() const
 void TfrmRavlin::FormCreate(QObject *sender)
 {
     TfrmBaseGene::FormCreate(sender);
-    FVersion = kVersion;
+    Env.FVersion = kVersion;
 }
 
 void TfrmRavlin::InitSettings()
@@ -104,8 +104,8 @@ void TfrmRavlin::InitSettings()
     TfrmBaseGene::InitSettings();
     SetDateFields(QStringLiteral("sp02"));
     SetConditionCount(kOwnConditions);
-    ServerClassName = FProgramCode + QStringLiteral("S.Class1");
-    ServiceFlags = kLookupServiceFlag;
+    Env.ServerClassName = Host.FProgramCode + QStringLiteral("S.Class1");
+    Host.ServiceFlags = kLookupServiceFlag;
 }
 
 bool TfrmRavlin::OpenWindow(const Variant &param)
@@ -130,7 +130,7 @@ void TfrmRavlin::prepareConditions()
     suppliers->edBegin()->SetMaxLength(kSupplierCodeLength);
     suppliers->edFinal()->SetMaxLength(kSupplierCodeLength);
     status->SetItemIndex(0);
-    PageEndControls << dates << status;
+    Fields.PageEndControls << dates << status;
 }
 
 bool TfrmRavlin::FillConditionTexts(Variant &texts, int offset)

@@ -107,11 +107,11 @@ TEST_F(BaseGene72, OpensWithTheVariableManagersSettingsAndTheDatabaseVersion)
 {
     createWindow();
     ASSERT_TRUE(open());
-    EXPECT_EQ(window->SysTitle, QStringLiteral("演示公司"));
-    EXPECT_TRUE(window->Services.has(Service::VarManager));
-    EXPECT_TRUE(window->Services.has(Service::Validator));
-    EXPECT_FALSE(window->Services.has(Service::Counter)) << "ServiceFlags did not ask for it";
-    EXPECT_EQ(window->DatabaseVersion, QStringLiteral("7.2.0"));
+    EXPECT_EQ(window->Env.SysTitle, QStringLiteral("演示公司"));
+    EXPECT_TRUE(window->Host.Services.has(Service::VarManager));
+    EXPECT_TRUE(window->Host.Services.has(Service::Validator));
+    EXPECT_FALSE(window->Host.Services.has(Service::Counter)) << "ServiceFlags did not ask for it";
+    EXPECT_EQ(window->Env.DatabaseVersion, QStringLiteral("7.2.0"));
     TLabel *label = window->component<TLabel>(u"lblToday");
     ASSERT_TRUE(label);
     EXPECT_EQ(label->ClassName(), QStringLiteral("TLabel"));
@@ -137,13 +137,13 @@ TEST_F(BaseGene72, ServiceFlagsObtainTheCounterTheLookupWithItsDatePickerAndTheP
         {8, false, false, false, true},  {13, true, true, true, true},
     };
     for (const FlagsCase &c : cases) {
-        window->Services = HostServices(window->HostServicesObject);
-        window->ServiceFlags = c.flags;
+        window->Host.Services = HostServices(window->Host.HostServicesObject);
+        window->Host.ServiceFlags = c.flags;
         window->ConnectLookupService();
-        EXPECT_EQ(window->Services.has(Service::Counter), c.counter) << c.flags;
-        EXPECT_EQ(window->Services.has(Service::F2Window), c.lookup) << c.flags;
-        EXPECT_EQ(window->Services.has(Service::InputDay), c.datePicker) << c.flags;
-        EXPECT_EQ(window->Services.has(Service::Phrase), c.phrases) << c.flags;
+        EXPECT_EQ(window->Host.Services.has(Service::Counter), c.counter) << c.flags;
+        EXPECT_EQ(window->Host.Services.has(Service::F2Window), c.lookup) << c.flags;
+        EXPECT_EQ(window->Host.Services.has(Service::InputDay), c.datePicker) << c.flags;
+        EXPECT_EQ(window->Host.Services.has(Service::Phrase), c.phrases) << c.flags;
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(BaseGene72, DatesArePickedOnTheirOwnObject)
 {
     createWindow();
     ASSERT_TRUE(open());
-    window->ServiceFlags = 4;
+    window->Host.ServiceFlags = 4;
     window->ConnectLookupService();
     const QString picked = window->PickDate(QString());
     EXPECT_TRUE(pickerRequest.isArray());
@@ -179,7 +179,7 @@ TEST_F(BaseGene72, AnOlderCompanyDatabaseShowsE438WithTheRequiredVersionAndClose
         } else {
             EXPECT_EQ(shownMessages, QStringList{QStringLiteral("数据库版本过旧, 需要版本 7.2.0 以上!")})
                 << label.toStdString();
-            EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("E;000438"))) << label.toStdString();
+            EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("E;000438"))) << label.toStdString();
         }
         settle();
         EXPECT_EQ(bool(window), c.opens) << label.toStdString();
@@ -197,8 +197,8 @@ TEST_F(BaseGene72, AHostWithoutValidationCountsAsAnUnknownOlderDatabase)
     window->SetModuleName(QStringLiteral("/opt/xqt/RAVLINC.so"));
     window->SetHostServices(Variant(AutomationPtr(host)));
     EXPECT_FALSE(open());
-    EXPECT_EQ(window->DatabaseVersion, QStringLiteral("0.0.0"));
-    EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("E;000438;7.2.0")));
+    EXPECT_EQ(window->Env.DatabaseVersion, QStringLiteral("0.0.0"));
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("E;000438;7.2.0")));
 }
 
 TEST_F(BaseGene72, StartedByAProgramItConnectsItsOwnHostAndOpensItself)
@@ -218,10 +218,10 @@ TEST_F(BaseGene72, StartedByAProgramItConnectsItsOwnHostAndOpensItself)
     EXPECT_FALSE(window->IsLibraryMode());
     EXPECT_EQ(window->ModuleFile(), QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath());
     EXPECT_EQ(window->CompanyID(), QStringLiteral("DEMO"));
-    EXPECT_TRUE(window->Services.hasHost());
+    EXPECT_TRUE(window->Host.Services.hasHost());
     EXPECT_EQ(connects, 1);
-    EXPECT_FALSE(window->Messages.codes().contains(QStringLiteral("E;0000")))
-        << window->Messages.codes().toStdString();
+    EXPECT_FALSE(window->Log.Messages.codes().contains(QStringLiteral("E;0000")))
+        << window->Log.Messages.codes().toStdString();
 }
 
 TEST_F(BaseGene72, ALibraryGivenItsPathDoesNotOpenItself)
@@ -236,7 +236,7 @@ TEST_F(BaseGene72, ClosingFirstClosesTheServerConnection)
 {
     createWindow();
     ASSERT_TRUE(open());
-    ASSERT_TRUE(window->IsLocalServer);
+    ASSERT_TRUE(window->Env.IsLocalServer);
     ASSERT_TRUE(window->MainMidas()->Connected());
     window->Close();
     ASSERT_TRUE(window) << "freed from the event loop";
@@ -340,7 +340,7 @@ TEST_F(BaseGene72Keys, CtrlAltIShowsTheLastLookupValidationAndMessageCalls)
 
 TEST_F(BaseGene72Keys, CtrlAltVShowsThePropertiesOfTheLibrarysOwnFile)
 {
-    window->ModulePath.clear();
+    window->Host.ModulePath.clear();
     press(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
     ASSERT_EQ(shownMessages.size(), 1);
     EXPECT_TRUE(shownMessages.first().contains(QFileInfo(QCoreApplication::applicationFilePath()).fileName()))

@@ -37,7 +37,7 @@ TEST_F(BaseGeneFormFixture, ComponentsCaptionsAndPages)
     EXPECT_EQ(window->ClientWidth(), 509);
     EXPECT_EQ(window->ClientHeight(), 355);
     EXPECT_TRUE(window->KeyPreview());
-    EXPECT_EQ(window->FVersion, QStringLiteral("870401-0.00.00"));
+    EXPECT_EQ(window->Env.FVersion, QStringLiteral("870401-0.00.00"));
     TExtPageControl *pages = window->pgOption();
     ASSERT_TRUE(pages);
     ASSERT_EQ(pages->PageCount(), 2);

@@ -39,9 +39,9 @@ protected:
 TEST_F(BaseGeneHostData, KnownNamesConfirmTheWindowByItself)
 {
     window->HostData(hostData(1, {QStringLiteral("edPrintDate"), QStringLiteral("EDPRINTDATE")}));
-    EXPECT_TRUE(window->AutoConfirm);
-    EXPECT_TRUE(window->ShowSubmitMessage);
-    EXPECT_TRUE(window->HostValidate);
+    EXPECT_TRUE(window->Host.AutoConfirm);
+    EXPECT_TRUE(window->Host.ShowSubmitMessage);
+    EXPECT_TRUE(window->Host.HostValidate);
     EXPECT_EQ(okClicks, 1);
     EXPECT_TRUE(shownMessages.isEmpty());
 }
@@ -49,27 +49,27 @@ TEST_F(BaseGeneHostData, KnownNamesConfirmTheWindowByItself)
 TEST_F(BaseGeneHostData, AnUnknownNameShowsW14AndNothingIsConfirmed)
 {
     window->HostData(hostData(2, {QStringLiteral("edPrintDate"), QStringLiteral("spNoSuchPanel")}));
-    EXPECT_FALSE(window->AutoConfirm);
+    EXPECT_FALSE(window->Host.AutoConfirm);
     window->HostData(hostData(2, {QStringLiteral("pgOption")}));  // holds no condition
-    EXPECT_FALSE(window->AutoConfirm);
-    EXPECT_FALSE(window->ShowSubmitMessage);
-    EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("W;000014")));
+    EXPECT_FALSE(window->Host.AutoConfirm);
+    EXPECT_FALSE(window->Host.ShowSubmitMessage);
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("W;000014")));
     EXPECT_EQ(okClicks, 0);
 }
 
 TEST_F(BaseGeneHostData, WithoutValidationTheWindowDecidesAndTheBaseWindowRefuses)
 {
     window->HostData(hostData(1, {QStringLiteral("edPrintDate")}, false));
-    EXPECT_FALSE(window->HostValidate);
-    EXPECT_FALSE(window->AutoConfirm);
+    EXPECT_FALSE(window->Host.HostValidate);
+    EXPECT_FALSE(window->Host.AutoConfirm);
     EXPECT_EQ(okClicks, 0);
 }
 
 TEST_F(BaseGeneHostData, ModeZeroKeepsTheWindowOpenForTheUser)
 {
     window->HostData(hostData(0, {QStringLiteral("edPrintDate")}));
-    EXPECT_FALSE(window->AutoConfirm);
-    EXPECT_TRUE(window->ShowSubmitMessage);
+    EXPECT_FALSE(window->Host.AutoConfirm);
+    EXPECT_TRUE(window->Host.ShowSubmitMessage);
     EXPECT_EQ(okClicks, 0);
 }
 
@@ -84,7 +84,7 @@ TEST_F(BaseGeneHostData, ValuesOfTheWrongShapeAreKeptAndDoNothing)
     EXPECT_TRUE(window->Converted());
     // (1) and (1, (true, "x")) have nothing to test: the host asked to confirm, twice.
     EXPECT_EQ(okClicks, 2);
-    EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("W;000014")));  // (7) is no list of entries
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("W;000014")));  // (7) is no list of entries
 }
 
 TEST_F(BaseGeneHostData, ACloseRequestedDuringTheMessageDialogWaitsForTheOpenToReturn)

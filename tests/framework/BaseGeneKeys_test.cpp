@@ -61,7 +61,7 @@ TEST_F(BaseGeneKeys, ShowingActivatesTheFirstPageFocusesItsFirstControlAndSetsTh
 {
     EXPECT_EQ(activePage(), 0);
     EXPECT_EQ(window->ActiveControl(), memo);
-    EXPECT_EQ(window->Caption(), window->WindowTitle + QStringLiteral("[演示公司]"));
+    EXPECT_EQ(window->Caption(), window->Env.WindowTitle + QStringLiteral("[演示公司]"));
 }
 
 TEST_F(BaseGeneKeys, CtrlPageKeysAndCtrlTabSwitchPages)
@@ -87,7 +87,7 @@ TEST_F(BaseGeneKeys, PageKeysWithoutCtrlReachTheControl)
 
 TEST_F(BaseGeneKeys, APageChangeIsRefusedWhileACheckFailed)
 {
-    window->CheckFailed = true;
+    window->Fields.CheckFailed = true;
     press(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(activePage(), 0);
 }
@@ -97,13 +97,13 @@ TEST_F(BaseGeneKeys, WhileMessagesAreQuietThePageChangeRunsTheExitCheckFirst)
     int checks = 0;
     memo->setEventHandler(u"OnExit", Event([&](QObject *, EventArgs &) {
         ++checks;
-        window->CheckFailed = true;
+        window->Fields.CheckFailed = true;
     }));
     memo->SetFocus();
-    window->QuietMessages = true;
+    window->Log.QuietMessages = true;
     press(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(checks, 1);
-    EXPECT_FALSE(window->QuietMessages);
+    EXPECT_FALSE(window->Log.QuietMessages);
     EXPECT_EQ(activePage(), 0);
 }
 
@@ -121,12 +121,12 @@ TEST_F(BaseGeneKeys, EnterBreaksTheFirstTwoLinesOfAMemoAndLeavesFromTheThird)
 
 TEST_F(BaseGeneKeys, EnterOnAPageEndControlTurnsThePage)
 {
-    window->PageEndControls << edit;
+    window->Fields.PageEndControls << edit;
     edit->SetFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(activePage(), 1);
     // The last page stays.
-    window->PageEndControls << window->edPrintDate();
+    window->Fields.PageEndControls << window->edPrintDate();
     window->edPrintDate()->SetFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(activePage(), 1);
@@ -134,7 +134,7 @@ TEST_F(BaseGeneKeys, EnterOnAPageEndControlTurnsThePage)
 
 TEST_F(BaseGeneKeys, EnterInAPageEndMemoKeepsItsFirstLines)
 {
-    window->PageEndControls << memo;
+    window->Fields.PageEndControls << memo;
     caretToLine(0);
     press(Qt::Key_Return);
     EXPECT_EQ(activePage(), 0);
@@ -196,7 +196,7 @@ TEST_F(BaseGeneKeys, F1AsksTheHostForTheReportsHelp)
         return Variant(true);
     });
     window->SetHostServices(Variant(AutomationPtr(host)));
-    window->FProgramCode = QStringLiteral("PURR17");
+    window->Host.FProgramCode = QStringLiteral("PURR17");
     press(Qt::Key_F1);
     ASSERT_TRUE(asked.isArray());
     EXPECT_EQ(asked.at(0).toString(), QStringLiteral("PUR"));

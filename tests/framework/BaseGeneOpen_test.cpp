@@ -19,21 +19,21 @@ TEST_F(BaseGeneOpen, OpensWithTheHostAndTheLocalServer)
     ASSERT_TRUE(open());
     EXPECT_EQ(window->UserID(), QStringLiteral("DS"));
     EXPECT_EQ(window->CompanyID(), QStringLiteral("DEMO"));
-    EXPECT_EQ(window->DbName, QStringLiteral("DEMO"));
-    EXPECT_EQ(window->HostExtra.toString(), QStringLiteral("extra"));
+    EXPECT_EQ(window->Host.DbName, QStringLiteral("DEMO"));
+    EXPECT_EQ(window->Host.HostExtra.toString(), QStringLiteral("extra"));
     EXPECT_EQ(window->ProgramCode(), QStringLiteral("RAVLIN"));
-    EXPECT_EQ(window->ServerClassName, QStringLiteral("RAVLINS.Class1"));
-    EXPECT_EQ(window->SysTitle, QStringLiteral("演示公司"));
-    EXPECT_EQ(window->ProductNumber, 9);
-    EXPECT_EQ(window->HeaderSize, 9);
-    EXPECT_EQ(window->JobKind, QStringLiteral("R"));
-    EXPECT_EQ(window->ConditionCount, 1);
-    EXPECT_EQ(window->DateFields, QStringLiteral("edPrintDate"));
-    EXPECT_TRUE(window->Services.has(HostServices::Service::Counter));
-    EXPECT_TRUE(window->Services.has(HostServices::Service::Validator));
-    EXPECT_FALSE(window->Services.has(HostServices::Service::F2Window));  // ServiceFlags 0
-    EXPECT_TRUE(window->IsLocalServer);
-    EXPECT_EQ(window->AppServer.type(), Variant::Type::Dispatch);
+    EXPECT_EQ(window->Env.ServerClassName, QStringLiteral("RAVLINS.Class1"));
+    EXPECT_EQ(window->Env.SysTitle, QStringLiteral("演示公司"));
+    EXPECT_EQ(window->Env.ProductNumber, 9);
+    EXPECT_EQ(window->Job.HeaderSize, 9);
+    EXPECT_EQ(window->Job.JobKind, QStringLiteral("R"));
+    EXPECT_EQ(window->Job.ConditionCount, 1);
+    EXPECT_EQ(window->Fields.DateFields, QStringLiteral("edPrintDate"));
+    EXPECT_TRUE(window->Host.Services.has(HostServices::Service::Counter));
+    EXPECT_TRUE(window->Host.Services.has(HostServices::Service::Validator));
+    EXPECT_FALSE(window->Host.Services.has(HostServices::Service::F2Window));  // ServiceFlags 0
+    EXPECT_TRUE(window->Env.IsLocalServer);
+    EXPECT_EQ(window->Env.AppServer.type(), Variant::Type::Dispatch);
     EXPECT_TRUE(window->MainMidas()->Connected());
     EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(QLatin1Char('|')).toStdString();
     settle();
@@ -44,11 +44,11 @@ TEST_F(BaseGeneOpen, ASecondOpenAnswersFalseAndChangesNothing)
 {
     createWindow();
     ASSERT_TRUE(open());
-    const Variant server = window->AppServer;
+    const Variant server = window->Env.AppServer;
     EXPECT_FALSE(open(Variant::list({QStringLiteral("OTHER"), QStringLiteral("ELSE"), QStringLiteral("DB"), 0, 0})));
     EXPECT_EQ(window->UserID(), QStringLiteral("DS"));
     EXPECT_EQ(window->CompanyID(), QStringLiteral("DEMO"));
-    EXPECT_EQ(window->AppServer, server);
+    EXPECT_EQ(window->Env.AppServer, server);
 }
 
 TEST_F(BaseGeneOpen, FourItemsOpenTheServicesShowE38AndClose)
@@ -57,11 +57,11 @@ TEST_F(BaseGeneOpen, FourItemsOpenTheServicesShowE38AndClose)
     Variant four = params(4);
     four.item(3) = 4711;
     EXPECT_TRUE(open(four));
-    EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("E;000038")));
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("E;000038")));
     EXPECT_EQ(shownMessages.size(), 1);
     // The message did not fail the connection set-up that followed it.
-    EXPECT_EQ(window->AppServer.type(), Variant::Type::Dispatch);
-    EXPECT_EQ(window->HostWindow, 4711);
+    EXPECT_EQ(window->Env.AppServer.type(), Variant::Type::Dispatch);
+    EXPECT_EQ(window->Host.HostWindow, 4711);
     EXPECT_TRUE(window);  // the close waits for the host's call to end
     settle();
     EXPECT_FALSE(window);
@@ -70,10 +70,10 @@ TEST_F(BaseGeneOpen, FourItemsOpenTheServicesShowE38AndClose)
 TEST_F(BaseGeneOpen, ThreeItemsAlsoClearTheHostWindow)
 {
     createWindow();
-    window->HostWindow = 99;
+    window->Host.HostWindow = 99;
     open(params(3));
-    EXPECT_EQ(window->HostWindow, 0);
-    EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("E;000038")));
+    EXPECT_EQ(window->Host.HostWindow, 0);
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("E;000038")));
     settle();
     EXPECT_FALSE(window);
 }
@@ -94,8 +94,8 @@ TEST_F(BaseGeneOpen, AWindowNameThatIsNotTheProgramsShowsE36AndCloses)
     createWindow();
     TfrmRavTest::name = QStringLiteral("frmRavTest");
     EXPECT_TRUE(open());
-    EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("E;000036")));
-    EXPECT_TRUE(window->AppServer.isEmpty());  // no connection was tried
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("E;000036")));
+    EXPECT_TRUE(window->Env.AppServer.isEmpty());  // no connection was tried
     settle();
     EXPECT_FALSE(window);
 }
@@ -109,8 +109,8 @@ TEST_F(BaseGeneOpen, NoServerListeningShowsE6AndCloses)
     writeInstallation(QStringLiteral("localhost"), port);
     createWindow();
     EXPECT_FALSE(open());
-    EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("E;000006")));
-    EXPECT_FALSE(window->IsLocalServer);
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("E;000006")));
+    EXPECT_FALSE(window->Env.IsLocalServer);
     settle();
     EXPECT_FALSE(window);
 }
@@ -120,7 +120,7 @@ TEST_F(BaseGeneOpen, AProfileProblemIsShownAndFailsTheConnection)
     qputenv("RAVLINC_REGISTRY", QFile::encodeName(dir() + QStringLiteral("/missing.reg")));
     createWindow();
     EXPECT_FALSE(open());
-    const QString codes = window->Messages.codes();
+    const QString codes = window->Log.Messages.codes();
     EXPECT_TRUE(codes.contains(QStringLiteral("E;000015"))) << codes.toStdString();
     EXPECT_TRUE(codes.contains(QStringLiteral("E;000006"))) << codes.toStdString();
 }
@@ -129,7 +129,7 @@ TEST_F(BaseGeneOpen, AServerClassNobodyKnowsFailsTheConnection)
 {
     createWindow()->serverName = QStringLiteral("Nobody.Knows");
     EXPECT_FALSE(open());
-    EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("E;000006")));
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("E;000006")));
 }
 
 TEST_F(BaseGeneOpen, AHostWithoutProductIdIsProductThree)
@@ -139,13 +139,13 @@ TEST_F(BaseGeneOpen, AHostWithoutProductIdIsProductThree)
     window = TForm::create<TfrmRavTest>(nullptr);
     window->SetModuleName(QStringLiteral("/opt/xqt/RAVLINC.so"));
     window->SetHostServices(Variant(AutomationPtr(host)));
-    window->ProductNumber = 0;
+    window->Env.ProductNumber = 0;
     EXPECT_TRUE(open());
-    EXPECT_EQ(window->ProductNumber, 3);
-    EXPECT_FALSE(window->Services.has(HostServices::Service::Counter));
-    EXPECT_FALSE(window->Services.has(HostServices::Service::Validator));
-    EXPECT_TRUE(window->SysTitle.isEmpty());
-    EXPECT_TRUE(window->IsLocalServer);
+    EXPECT_EQ(window->Env.ProductNumber, 3);
+    EXPECT_FALSE(window->Host.Services.has(HostServices::Service::Counter));
+    EXPECT_FALSE(window->Host.Services.has(HostServices::Service::Validator));
+    EXPECT_TRUE(window->Env.SysTitle.isEmpty());
+    EXPECT_TRUE(window->Env.IsLocalServer);
 }
 
 TEST_F(BaseGeneOpen, AHostWithoutVersionTypeFailsTheOpen)
@@ -154,7 +154,7 @@ TEST_F(BaseGeneOpen, AHostWithoutVersionTypeFailsTheOpen)
     window->SetModuleName(QStringLiteral("/opt/xqt/RAVLINC.so"));
     window->SetHostServices(Variant(AutomationPtr(std::make_shared<DispatchTable>(QStringLiteral("Empty")))));
     EXPECT_FALSE(open());
-    EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("E;-1")));
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("E;-1")));
 }
 
 TEST_F(BaseGeneOpen, StandAloneModeOpensWithItsOwnHostAndFiveItems)
@@ -164,9 +164,9 @@ TEST_F(BaseGeneOpen, StandAloneModeOpensWithItsOwnHostAndFiveItems)
     EXPECT_FALSE(window->IsLibraryMode());
     EXPECT_EQ(window->CompanyID(), QStringLiteral("DEMO"));
     EXPECT_EQ(window->ProgramCode(), QStringLiteral("RAVLIN"));
-    EXPECT_TRUE(window->Services.hasHost());
-    EXPECT_FALSE(window->Messages.codes().contains(QStringLiteral("E;000038")));
-    EXPECT_TRUE(window->IsLocalServer);
+    EXPECT_TRUE(window->Host.Services.hasHost());
+    EXPECT_FALSE(window->Log.Messages.codes().contains(QStringLiteral("E;000038")));
+    EXPECT_TRUE(window->Env.IsLocalServer);
     settle();
     EXPECT_TRUE(window);
 }
@@ -189,7 +189,7 @@ TEST_F(BaseGeneOpen, LibraryModeAndProgramCodeFollowTheModuleName)
     };
     for (const ModuleCase &c : cases) {
         window = TForm::create<TfrmRavTest>(nullptr);
-        window->ModulePath = QString::fromLatin1(c.path);
+        window->Host.ModulePath = QString::fromLatin1(c.path);
         EXPECT_EQ(window->IsLibraryMode(), c.library) << c.path;
         window->InitSettings();
         EXPECT_EQ(window->ProgramCode(), QLatin1String(c.programCode)) << c.path;
@@ -219,7 +219,7 @@ TEST_F(BaseGeneOpen, DateTypeAndSeparatorDefaults)
     createWindow();
     const DateTypeCase cases[] = {{"", 1}, {"x", 1}, {"3", 3}, {"5", 5}, {"9", 1}};
     for (const DateTypeCase &c : cases) {
-        window->SystemOptionCache = {QStringLiteral("Sys001=") + QLatin1String(c.stored), QStringLiteral("Sys002=")};
+        window->Env.SystemOptionCache = {QStringLiteral("Sys001=") + QLatin1String(c.stored), QStringLiteral("Sys002=")};
         EXPECT_EQ(window->GetDateType(), c.type) << c.stored;
         EXPECT_EQ(window->GetDateSeparator(), QStringLiteral("/"));
     }
@@ -228,13 +228,13 @@ TEST_F(BaseGeneOpen, DateTypeAndSeparatorDefaults)
 TEST_F(BaseGeneOpen, SetConditionCountAddsTheBaseSlotsOnce)
 {
     createWindow();
-    window->ConditionCount = 0;
+    window->Job.ConditionCount = 0;
     window->SetConditionCount(0);
-    EXPECT_EQ(window->ConditionCount, 1);
+    EXPECT_EQ(window->Job.ConditionCount, 1);
     window->SetConditionCount(3);
-    EXPECT_EQ(window->ConditionCount, 4);
+    EXPECT_EQ(window->Job.ConditionCount, 4);
     window->SetConditionCount(3);
-    EXPECT_EQ(window->ConditionCount, 3);  // the base slots were counted already
+    EXPECT_EQ(window->Job.ConditionCount, 3);  // the base slots were counted already
 }
 
 TEST_F(BaseGeneOpen, ClosingFreesAndTheLocalServerStaysConnected)
@@ -244,8 +244,8 @@ TEST_F(BaseGeneOpen, ClosingFreesAndTheLocalServerStaysConnected)
     TSocketConnection *connection = window->MainMidas();
     window->FormDestroy(window);
     EXPECT_TRUE(connection->Connected());
-    EXPECT_TRUE(window->AppServer.isEmpty());
-    EXPECT_FALSE(window->Services.hasHost());
+    EXPECT_TRUE(window->Env.AppServer.isEmpty());
+    EXPECT_FALSE(window->Host.Services.hasHost());
 }
 
 } // namespace

@@ -27,14 +27,14 @@ protected:
 TEST_F(BaseGeneSocket, ConnectsOverTheSocketAndDisconnectsOnDestroy)
 {
     createWindow();
-    ASSERT_TRUE(open()) << window->Messages.texts().toStdString();
-    EXPECT_FALSE(window->IsLocalServer);
+    ASSERT_TRUE(open()) << window->Log.Messages.texts().toStdString();
+    EXPECT_FALSE(window->Env.IsLocalServer);
     TSocketConnection *connection = window->MainMidas();
     EXPECT_TRUE(connection->Connected());
     EXPECT_EQ(connection->Port(), m_service->port());
-    ASSERT_EQ(window->AppServer.type(), Variant::Type::Dispatch);
+    ASSERT_EQ(window->Env.AppServer.type(), Variant::Type::Dispatch);
     // The remote module answers: the user's schemes of the report.
-    EXPECT_NO_THROW(window->AppServer.object()->call(QStringLiteral("LoadTable"),
+    EXPECT_NO_THROW(window->Env.AppServer.object()->call(QStringLiteral("LoadTable"),
                                                      {Variant::list({QStringLiteral("DS"), QStringLiteral("RAVLIN")})}));
     window->FormDestroy(window);
     EXPECT_FALSE(connection->Connected());

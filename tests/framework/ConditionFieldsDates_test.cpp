@@ -24,7 +24,7 @@ protected:
 
 TEST_F(DateFieldsTest, DerivedListAddsToThePrintDateAndHooksEachControlOnce)
 {
-    EXPECT_EQ(window->DateFields, QStringLiteral("sp02,meDate,edPlain,edPrintDate"));
+    EXPECT_EQ(window->Fields.DateFields, QStringLiteral("sp02,meDate,edPlain,edPrintDate"));
     for (TControl *control : {static_cast<TControl *>(window->sp02), static_cast<TControl *>(window->meDate),
                               static_cast<TControl *>(window->edPrintDate)}) {
         EXPECT_TRUE(GetMethodPropByName(control, QStringLiteral("OnEnter")) == window->OnDateFieldEnter);
@@ -33,12 +33,12 @@ TEST_F(DateFieldsTest, DerivedListAddsToThePrintDateAndHooksEachControlOnce)
     EXPECT_EQ(window->sp02->ValueType(), vt_Date);
     EXPECT_EQ(window->sp02->DateType(), dt_YYYYMMDD);
     window->SetDateFields(QStringLiteral("meDate,sp02"));
-    EXPECT_EQ(window->DateFields, QStringLiteral("meDate,sp02,edPlain,edPrintDate"));
+    EXPECT_EQ(window->Fields.DateFields, QStringLiteral("meDate,sp02,edPlain,edPrintDate"));
 
     // A list naming the print date replaces the old one: the controls it drops get their own
     // handlers back.
     window->SetDateFields(QStringLiteral("edPrintDate,meDate"));
-    EXPECT_EQ(window->DateFields, QStringLiteral("edPrintDate,meDate"));
+    EXPECT_EQ(window->Fields.DateFields, QStringLiteral("edPrintDate,meDate"));
     EXPECT_FALSE(GetMethodPropByName(window->sp02, QStringLiteral("OnExit")).assigned());
     window->SetDateFields(QStringLiteral("edPrintDate"));
     window->meDate->fire(u"OnExit");
@@ -68,18 +68,18 @@ TEST_F(DateFieldsTest, LeavingWithAnImpossibleDateKeepsTheFocusThere)
     QTest::mouseClick(window->edPlain, Qt::LeftButton);
     EXPECT_EQ(window->ActiveControl(), window->meDate);
     EXPECT_TRUE(window->meDate->hasFocus());
-    EXPECT_TRUE(window->CheckFailed);
+    EXPECT_TRUE(window->Fields.CheckFailed);
     EXPECT_EQ(ownExits, 0);
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].type, mtError);
-    EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("E;000005")));
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("E;000005")));
 
     // Put right, the field lets the focus go and its own handler runs once.
     dialogs.clear();
     typeInto(window->meDate, QStringLiteral("20240229"));
     QTest::mouseClick(window->edPlain, Qt::LeftButton);
     EXPECT_EQ(window->ActiveControl(), window->edPlain);
-    EXPECT_FALSE(window->CheckFailed);
+    EXPECT_FALSE(window->Fields.CheckFailed);
     EXPECT_EQ(ownExits, 1);
     EXPECT_TRUE(dialogs.isEmpty());
 }
@@ -94,7 +94,7 @@ TEST_F(DateFieldsTest, LeavingAPanelChecksBothBoundsAndFocusesTheFirstBadOne)
     EXPECT_TRUE(focused->hasFocus());
     EXPECT_EQ(focused->Text(), QStringLiteral("2024/13/01"));
     EXPECT_EQ(dialogs.size(), 1);
-    EXPECT_TRUE(window->CheckFailed);
+    EXPECT_TRUE(window->Fields.CheckFailed);
 }
 
 TEST_F(DateFieldsTest, LeavingForCancelChecksNothing)
@@ -148,11 +148,11 @@ TEST_F(DateFieldsTest, ThePageChangeCheckRunsTheExitOfTheActivePanel)
     show();
     typeInto(window->sp02->edBegin(), QStringLiteral("20240230"));
     window->CheckActiveControlExit();
-    EXPECT_TRUE(window->CheckFailed);
+    EXPECT_TRUE(window->Fields.CheckFailed);
     EXPECT_TRUE(window->sp02->edBegin()->hasFocus());
     typeInto(window->sp02->edBegin(), QStringLiteral("20240228"));
     window->CheckActiveControlExit();
-    EXPECT_FALSE(window->CheckFailed);
+    EXPECT_FALSE(window->Fields.CheckFailed);
 }
 
 TEST(DateDisplayYearMonth, ReadsTypedYearMonthsIntoTheInternalForm)

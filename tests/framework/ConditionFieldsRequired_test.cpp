@@ -74,7 +74,7 @@ TEST_F(RequiredFieldsTest, OkWithEveryFieldFilledRunsItsOwnClickOnce)
     show();
     QTest::mouseClick(window->btnOk, Qt::LeftButton);
     EXPECT_EQ(window->ownClicks, 1);
-    EXPECT_FALSE(window->CheckFailed);
+    EXPECT_FALSE(window->Fields.CheckFailed);
     EXPECT_TRUE(dialogs.isEmpty());
 }
 
@@ -88,12 +88,12 @@ TEST_F(RequiredFieldsTest, AnEmptyFieldStopsOkOpensItsPageAndTakesTheFocus)
     window->pages->SetActivePage(window->secondPage);
     QTest::mouseClick(window->btnOk, Qt::LeftButton);
     EXPECT_EQ(window->ownClicks, 0);
-    EXPECT_TRUE(window->CheckFailed);
+    EXPECT_TRUE(window->Fields.CheckFailed);
     EXPECT_EQ(window->pages->ActivePage(), window->firstPage);
     EXPECT_TRUE(window->meDate->hasFocus());
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].type, mtError);
-    EXPECT_TRUE(window->Messages.codes().contains(QStringLiteral("E;000037")));
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QStringLiteral("E;000037")));
 }
 
 TEST_F(RequiredFieldsTest, WhatCountsAsEmpty)
@@ -136,12 +136,12 @@ TEST_F(RequiredFieldsTest, WhatCountsAsEmpty)
 
 TEST_F(RequiredFieldsTest, ColoursComeBackThroughPagesAndPanels)
 {
-    window->ColorList.clear();
+    window->Fields.ColorList.clear();
     window->meDate->SetColor(0x123456);
     window->sp02->edFinal()->SetColor(0x00FF00);
     window->SaveColors(window.get());
-    EXPECT_TRUE(window->ColorList.contains(QStringLiteral("meDate=%1").arg(0x123456)));
-    EXPECT_TRUE(window->ColorList.contains(QStringLiteral("sp02.edFinal=%1").arg(0x00FF00)));
+    EXPECT_TRUE(window->Fields.ColorList.contains(QStringLiteral("meDate=%1").arg(0x123456)));
+    EXPECT_TRUE(window->Fields.ColorList.contains(QStringLiteral("sp02.edFinal=%1").arg(0x00FF00)));
     window->meDate->SetColor(kRequired);
     window->sp02->edFinal()->SetColor(kRequired);
     window->RestoreColors(window.get());
@@ -172,7 +172,7 @@ TEST_F(RequiredFieldsTest, APressedPeriodButtonChecksAndClosesThePeriodPageWhenA
     period->SetDown(true);
     period->fire(u"OnClick");
     EXPECT_EQ(periodClicks, 1);
-    EXPECT_TRUE(window->CheckFailed);
+    EXPECT_TRUE(window->Fields.CheckFailed);
     EXPECT_FALSE(period->Down());
     EXPECT_FALSE(periodPage->TabVisible());
 

@@ -58,7 +58,7 @@ public:
         for (const auto &[event, handler] : published)
             if (!(this->*event).assigned())
                 this->*event = Event([this, handler](QObject *sender, EventArgs &) { (this->*handler)(sender); });
-        ConditionCount = 3;
+        Job.ConditionCount = 3;
     }
 
     // Items 1 and 2 as far as the offset reaches, then the base window's print date.
@@ -154,7 +154,7 @@ protected:
         host->method(QStringLiteral("GetMessage"), [](VariantList &args) {
             return Variant(args.value(0).toString() + args.value(1).toString() + QStringLiteral(":%s|%s|%s"));
         });
-        window->Services = HostServices(Variant(AutomationPtr(host)));
+        window->Host.Services = HostServices(Variant(AutomationPtr(host)));
     }
 
     void TearDown() override
@@ -167,7 +167,7 @@ protected:
 
     void useDateType(int type, const char *separator)
     {
-        window->SystemOptionCache = {QStringLiteral("Sys001=%1").arg(type),
+        window->Env.SystemOptionCache = {QStringLiteral("Sys001=%1").arg(type),
                                      QStringLiteral("Sys002=") + QLatin1String(separator)};
     }
 

@@ -19,15 +19,15 @@ protected:
         window->SetDateFields(QStringLiteral("sp02"));
         window->edPrintDate->SetEditMask(QStringLiteral("9999/99/99;1; "));
         window->sp02->SetEditMask(QStringLiteral("9999/99/99;1; "));
-        window->FProgramCode = QStringLiteral("ravlin");
-        window->ServerClassName = QStringLiteral("RAVLINS.Class1");
-        window->FCompanyID = QStringLiteral("C01");
-        window->FUserID = QStringLiteral("U01");
-        window->DbName = QStringLiteral("DEMO");
-        window->JobKind = QStringLiteral("r");
+        window->Host.FProgramCode = QStringLiteral("ravlin");
+        window->Env.ServerClassName = QStringLiteral("RAVLINS.Class1");
+        window->Host.FCompanyID = QStringLiteral("C01");
+        window->Host.FUserID = QStringLiteral("U01");
+        window->Host.DbName = QStringLiteral("DEMO");
+        window->Job.JobKind = QStringLiteral("r");
     }
 
-    Variant item(int part, int index) const { return window->JobRecord.at(part).at(index); }
+    Variant item(int part, int index) const { return window->Job.JobRecord.at(part).at(index); }
 };
 
 TEST_F(JobBuildTest, CollectsHeaderTextsAndValues)
@@ -41,7 +41,7 @@ TEST_F(JobBuildTest, CollectsHeaderTextsAndValues)
     ASSERT_TRUE(window->BuildJob());
 
     const Variant header[] = {"RAVLIN", 9, 3, "C01", "U01", "DEMO", Variant(), "RAVLINS.Class1", "R"};
-    EXPECT_EQ(window->JobRecord.high(), 2);
+    EXPECT_EQ(window->Job.JobRecord.high(), 2);
     for (int index = 1; index <= 9; ++index) {
         if (index != 7) {
             EXPECT_EQ(item(0, index), header[index - 1]) << index;
@@ -55,7 +55,7 @@ TEST_F(JobBuildTest, CollectsHeaderTextsAndValues)
                                                 {QStringLiteral("S002"), QStringLiteral("南方五金")}}));
     EXPECT_EQ(item(2, 2), ConditionValue::range(QStringLiteral("20240301"), QStringLiteral("20240331")));
     EXPECT_EQ(item(2, 3), Variant(QStringLiteral("20241231")));
-    EXPECT_TRUE(window->TextsCollected);
+    EXPECT_TRUE(window->Job.TextsCollected);
 }
 
 TEST_F(JobBuildTest, PrintDateTypedPartlyOrImpossibleIsCollectedAsEmpty)
@@ -88,7 +88,7 @@ TEST_F(JobBuildTest, PartlyTypedPrintDateOfAnAutoConfirmIsEmptyWithoutLeavingThe
     window->pages->SetActivePage(window->secondPage);
     typeInto(window->edPrintDate, QStringLiteral("2024"));
     ASSERT_TRUE(window->edPrintDate->hasFocus());
-    window->AutoConfirm = true;
+    window->Host.AutoConfirm = true;
     ASSERT_TRUE(window->BuildJob());
     EXPECT_EQ(item(2, 3), Variant(QString()));
     EXPECT_TRUE(dialogs.isEmpty());
@@ -107,25 +107,25 @@ TEST_F(JobBuildTest, ArraysOfTheWrongLengthOrWithHolesAreRefused)
     };
     for (const auto &c : cases) {
         dialogs.clear();
-        window->JobRecord = Variant();
+        window->Job.JobRecord = Variant();
         window->spoilTexts = c.spoil;
         EXPECT_FALSE(window->BuildJob()) << c.warning;
         ASSERT_EQ(dialogs.size(), 1) << c.warning;
         EXPECT_EQ(dialogs[0].text, QString::fromUtf8(c.warning));
         EXPECT_EQ(dialogs[0].type, mtWarning);
-        EXPECT_TRUE(window->JobRecord.isEmpty());
+        EXPECT_TRUE(window->Job.JobRecord.isEmpty());
     }
 }
 
 TEST_F(JobBuildTest, HeaderAndValueWarningsNameTheirSections)
 {
-    window->HeaderSize = 12;  // a level above fills items 10 to 12; this one does not
+    window->Job.HeaderSize = 12;  // a level above fills items 10 to 12; this one does not
     EXPECT_FALSE(window->BuildJob());
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].text, QStringLiteral("W000003:环境设置|12|10"));
 
     dialogs.clear();
-    window->HeaderSize = 9;
+    window->Job.HeaderSize = 9;
     window->spoilValues = [](Variant &values) { values.redim(1); };
     EXPECT_FALSE(window->BuildJob());
     ASSERT_EQ(dialogs.size(), 1);
@@ -140,7 +140,7 @@ TEST_F(JobBuildTest, HeaderAndValueWarningsNameTheirSections)
 
 TEST_F(JobBuildTest, NothingToCollectIsSaidOnce)
 {
-    window->HeaderSize = 0;
+    window->Job.HeaderSize = 0;
     EXPECT_FALSE(window->BuildJob());
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_TRUE(dialogs[0].text.startsWith(QStringLiteral("I000003:"))) << dialogs[0].text.toStdString();
@@ -151,7 +151,7 @@ TEST_F(JobBuildTest, APrintDateWithoutItsLabelFailsWithTheCollectionMessage)
 {
     window->lblToday->Free();
     EXPECT_FALSE(window->BuildJob());
-    EXPECT_TRUE(window->Messages.codes().startsWith(QStringLiteral("E;000030;I000011:")));
+    EXPECT_TRUE(window->Log.Messages.codes().startsWith(QStringLiteral("E;000030;I000011:")));
 }
 
 } // namespace

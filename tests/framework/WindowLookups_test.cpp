@@ -63,9 +63,9 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        window().DbName = QStringLiteral("DEMODB");
-        window().FCompanyID = QStringLiteral("DEMO");
-        window().FUserID = QStringLiteral("DS");
+        window().Host.DbName = QStringLiteral("DEMODB");
+        window().Host.FCompanyID = QStringLiteral("DEMO");
+        window().Host.FUserID = QStringLiteral("DS");
     }
 
     // The demo host's own messages for the fake hosts too.
@@ -139,13 +139,13 @@ TEST_F(WindowLookups, AValueNotFoundShowsTheMessageOfItsKindAndSuccessClearsTheL
         ASSERT_EQ(dialogs.size(), 1) << c.reference;
         EXPECT_EQ(dialogs[0].type, c.type);
         EXPECT_EQ(dialogs[0].text, QString::fromUtf8(c.text));
-        EXPECT_EQ(window().Messages.codes(), QString::fromUtf8(c.reference) + QStringLiteral("; "));
+        EXPECT_EQ(window().Log.Messages.codes(), QString::fromUtf8(c.reference) + QStringLiteral("; "));
         EXPECT_EQ(value.toString(), QStringLiteral("kept"));
 
         Variant found;
         EXPECT_TRUE(window().CheckFieldValue(QStringLiteral("PURMA"), QStringLiteral("01"), c.kind, 0, found,
                                              kSupplier));
-        EXPECT_FALSE(window().Messages.hasCodes());
+        EXPECT_FALSE(window().Log.Messages.hasCodes());
     }
     dialogs.clear();
     Variant value;
@@ -175,8 +175,8 @@ TEST_F(WindowLookups, TheValidatorIsToldTheProductAndAccessListAndAskedWithTheDa
     validator.answers("CheckValue", true, Variant::list({"a", "b"}));
     validator.answers("QueryData", true, Variant::list({"c", "d"}));
     useFakeServices(validator);
-    window().ProductNumber = 9;
-    window().LookupKeyList = QStringLiteral("SUPPLIER\x03" "1\x03" "S0001\x03");
+    window().Env.ProductNumber = 9;
+    window().Lookups.LookupKeyList = QStringLiteral("SUPPLIER\x03" "1\x03" "S0001\x03");
     Variant row;
     EXPECT_TRUE(window().LookupRecord(QStringLiteral("PURMA"), QStringLiteral("01"), false, row, kSupplier));
     EXPECT_EQ(row, Variant::list({"a", "b"}));
@@ -185,7 +185,7 @@ TEST_F(WindowLookups, TheValidatorIsToldTheProductAndAccessListAndAskedWithTheDa
     ASSERT_EQ(validator.calls.size(), 2);
     EXPECT_EQ(validator.calls[0].mid(0, 4), (VariantList{"PURMA", "01", "DEMODB", kSupplier}));
     EXPECT_EQ(validator.written.value(QStringLiteral("ProductID")), Variant(9));
-    EXPECT_EQ(validator.written.value(QStringLiteral("BaseLimited")), Variant(window().LookupKeyList));
+    EXPECT_EQ(validator.written.value(QStringLiteral("BaseLimited")), Variant(window().Lookups.LookupKeyList));
 }
 
 TEST_F(WindowLookups, RecordsOfTheWrongShapeAndFailingValidatorsCountAsNothingFound)
@@ -238,10 +238,10 @@ TEST_F(WindowLookups, TheLookupWindowGetsItsNineteenItems)
     FakeService lookup;
     lookup.answers("F2GetData", Variant::list({Variant::list({"S0001", "甲"})}));
     useFakeServices(lookup);
-    window().ProductNumber = 9;
-    window().LookupKeyList = QStringLiteral("list");
-    window().LookupFlag7 = true;
-    window().LookupFlag8 = false;
+    window().Env.ProductNumber = 9;
+    window().Lookups.LookupKeyList = QStringLiteral("list");
+    window().Lookups.LookupFlag7 = true;
+    window().Lookups.LookupFlag8 = false;
     Variant result;
     window().OpenLookupWindow(QStringLiteral("PURMA"), QStringLiteral("01"), result, true, QStringLiteral("S00"),
                               kSupplier);
@@ -253,7 +253,7 @@ TEST_F(WindowLookups, TheLookupWindowGetsItsNineteenItems)
     EXPECT_EQ(items.low(), 0);
     // Item 7, the window's handle, is compared as a number.
     const VariantList expected{"PURMA", "01", kSupplier, true, "S00", "DEMO", "DEMODB", Variant(), 1, false, 9,
-                               "", "", "", "list", false, true, window().Services.host(), "DS"};
+                               "", "", "", "list", false, true, window().Host.Services.host(), "DS"};
     for (int i = 0; i < 19; ++i) {
         if (i == 7)
             EXPECT_EQ(items.at(i).toInt(), qint64(window().Handle()));
@@ -270,8 +270,8 @@ TEST_F(WindowLookups, AFailingLookupWindowIsShownAndLoggedAndChoosesNothing)
     EXPECT_TRUE(result.isEmpty());
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].type, mtError);
-    EXPECT_EQ(window().Messages.codes(), QStringLiteral("E;-1; "));
-    EXPECT_EQ(window().Messages.texts(), dialogs[0].text + QStringLiteral("; "));
+    EXPECT_EQ(window().Log.Messages.codes(), QStringLiteral("E;-1; "));
+    EXPECT_EQ(window().Log.Messages.texts(), dialogs[0].text + QStringLiteral("; "));
 }
 
 TEST_F(WindowLookups, ChosenSuppliersFillThePanelsListWithFourColumnsUnlessAllAreAsked)
@@ -418,8 +418,8 @@ TEST_F(WindowLookups, TheTraditionalEditionPicksDatesAndPhrasesOnObjectsOfTheirO
     fakeHost({{QStringLiteral("Com_F2Window"), lookupWindow.object}, {QStringLiteral("Com_Phrase"), phrases.object}});
     const QString dayPickerClass = HostServices::sourceName(HostServices::Service::InputDay);
     ClassRegistry::registerFactory(dayPickerClass, [&dayPicker] { return AutomationPtr(dayPicker.object); });
-    window().Services.connect(HostServices::Service::InputDay);
-    window().Services.connect(HostServices::Service::Phrase);
+    window().Host.Services.connect(HostServices::Service::InputDay);
+    window().Host.Services.connect(HostServices::Service::Phrase);
     ClassRegistry::unregisterFactory(dayPickerClass);
 
     EXPECT_EQ(window().PickDate(QStringLiteral("20260215")),

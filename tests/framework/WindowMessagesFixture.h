@@ -118,10 +118,10 @@ protected:
 
     void connectHost(const AutomationPtr &host)
     {
-        window().Services = HostServices(Variant(host));
+        window().Host.Services = HostServices(Variant(host));
         for (auto service : {HostServices::Service::Counter, HostServices::Service::Validator,
                              HostServices::Service::F2Window})
-            window().Services.connect(service);
+            window().Host.Services.connect(service);
     }
 
     // The next dialog is answered with this modal result instead of its default button.

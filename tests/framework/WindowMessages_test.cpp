@@ -21,8 +21,8 @@ TEST_F(WindowMessages, ACodedErrorIsShownWithOneOkButtonAndLogged)
     EXPECT_EQ(dialogs[0].buttons, TMsgDlgButtons{mbOK});
     EXPECT_EQ(dialogs[0].buttonCaptions, QStringList{QStringLiteral("确定")});
     EXPECT_EQ(dialogs[0].caption, QStringLiteral("委外验收表"));
-    EXPECT_EQ(window().Messages.codes(), QStringLiteral("E;000037; "));
-    EXPECT_EQ(window().Messages.texts(), QStringLiteral("必要条件不可空白!; "));
+    EXPECT_EQ(window().Log.Messages.codes(), QStringLiteral("E;000037; "));
+    EXPECT_EQ(window().Log.Messages.texts(), QStringLiteral("必要条件不可空白!; "));
 }
 
 TEST_F(WindowMessages, ARecordOnlyReferenceIsLoggedWithItsArgumentButNotShown)
@@ -30,8 +30,8 @@ TEST_F(WindowMessages, ARecordOnlyReferenceIsLoggedWithItsArgumentButNotShown)
     connectDemoHost();
     window().ShowCodedText(QStringLiteral("I;-000004;AB12CD340001"));
     EXPECT_TRUE(dialogs.isEmpty());
-    EXPECT_EQ(window().Messages.codes(), QStringLiteral("I;-000004;AB12CD340001; "));
-    EXPECT_EQ(window().Messages.texts(), QStringLiteral("作业已提交, 作业编号: AB12CD340001; "));
+    EXPECT_EQ(window().Log.Messages.codes(), QStringLiteral("I;-000004;AB12CD340001; "));
+    EXPECT_EQ(window().Log.Messages.texts(), QStringLiteral("作业已提交, 作业编号: AB12CD340001; "));
 }
 
 TEST_F(WindowMessages, TheSameMessageTwiceIsOneTextButTwoCodes)
@@ -42,8 +42,8 @@ TEST_F(WindowMessages, TheSameMessageTwiceIsOneTextButTwoCodes)
     EXPECT_EQ(dialogs.size(), 2);
     EXPECT_EQ(dialogs[0].type, mtWarning);
     EXPECT_EQ(dialogs[0].buttons, TMsgDlgButtons{mbOK});
-    EXPECT_EQ(window().Messages.codes(), QStringLiteral("W;000014; W;000014; "));
-    EXPECT_EQ(window().Messages.texts(), QStringLiteral("传入的条件与画面元件不符!; "));
+    EXPECT_EQ(window().Log.Messages.codes(), QStringLiteral("W;000014; W;000014; "));
+    EXPECT_EQ(window().Log.Messages.texts(), QStringLiteral("传入的条件与画面元件不符!; "));
 }
 
 TEST_F(WindowMessages, MissingArgumentsFillTheirPlacesEmpty)
@@ -61,16 +61,16 @@ TEST_F(WindowMessages, AnEmptyTextClearsTheLogAndRecordedErrorsAreNotShown)
     connectDemoHost();
     window().ShowCodedText(QStringLiteral("E;000037"));
     window().ShowCodedText(QString());
-    EXPECT_FALSE(window().Messages.hasCodes());
-    EXPECT_TRUE(window().Messages.texts().isEmpty());
+    EXPECT_FALSE(window().Log.Messages.hasCodes());
+    EXPECT_TRUE(window().Log.Messages.texts().isEmpty());
 
     window().RecordError(QStringLiteral("  socket closed \n"));
     window().RecordError(QStringLiteral("socket closed"));
     EXPECT_EQ(dialogs.size(), 1);
-    EXPECT_EQ(window().Messages.codes(), QStringLiteral("E;-1; E;-1; "));
-    EXPECT_EQ(window().Messages.texts(), QStringLiteral("socket closed; "));
+    EXPECT_EQ(window().Log.Messages.codes(), QStringLiteral("E;-1; E;-1; "));
+    EXPECT_EQ(window().Log.Messages.texts(), QStringLiteral("socket closed; "));
     window().RecordError(QStringLiteral("   "));
-    EXPECT_FALSE(window().Messages.hasCodes());
+    EXPECT_FALSE(window().Log.Messages.hasCodes());
 }
 
 TEST_F(WindowMessages, NothingIsReportedWhileTheUserLeavesThroughCancel)
@@ -82,7 +82,7 @@ TEST_F(WindowMessages, NothingIsReportedWhileTheUserLeavesThroughCancel)
     window().RecordError(QStringLiteral("late"));
     window().ShowCodedText(QString());
     EXPECT_TRUE(dialogs.isEmpty());
-    EXPECT_EQ(window().Messages.codes(), QStringLiteral("I;-000004;1; "));
+    EXPECT_EQ(window().Log.Messages.codes(), QStringLiteral("I;-000004;1; "));
 }
 
 TEST_F(WindowMessages, EachTypeLetterHasItsKindAndButtons)
@@ -110,7 +110,7 @@ TEST_F(WindowMessages, EachTypeLetterHasItsKindAndButtons)
         EXPECT_EQ(dialogs[0].buttons, c.buttons) << c.type;
         EXPECT_EQ(dialogs[0].buttonCaptions, c.captions) << c.type;
     }
-    EXPECT_FALSE(window().Messages.hasCodes());
+    EXPECT_FALSE(window().Log.Messages.hasCodes());
 }
 
 TEST_F(WindowMessages, ShowMessageCodeAnswersThePressedButtonAndTakesAButtonSetPassedIn)
@@ -160,7 +160,7 @@ TEST_F(WindowMessages, WithoutAWorkingCatalogueTheTypeAndNumberAreShown)
     };
     for (const auto &useHost : hosts) {
         dialogs.clear();
-        window().Services = HostServices();
+        window().Host.Services = HostServices();
         useHost();
         EXPECT_EQ(window().GetMessageText(QStringLiteral("E"), QStringLiteral("000037")), expected);
         window().ShowCodedText(QStringLiteral("E;000037"));
@@ -173,13 +173,13 @@ TEST_F(WindowMessages, WithoutAWorkingCatalogueTheTypeAndNumberAreShown)
 TEST_F(WindowMessages, QuietMessagesShowOnlyErrors)
 {
     connectDemoHost();
-    window().QuietMessages = true;
+    window().Log.QuietMessages = true;
     EXPECT_EQ(window().ShowMessageText(QStringLiteral("warn"), mtWarning, {mbOK, mbCancel}), 0);
     window().ShowCodedText(QStringLiteral("I;000003"));
     EXPECT_TRUE(dialogs.isEmpty());
     EXPECT_EQ(window().ShowMessageText(QStringLiteral("err"), mtError, {mbOK}), int(mrOk));
     ASSERT_EQ(dialogs.size(), 1);
-    EXPECT_EQ(window().Messages.codes(), QStringLiteral("I;000003; "));
+    EXPECT_EQ(window().Log.Messages.codes(), QStringLiteral("I;000003; "));
 }
 
 TEST_F(WindowMessages, AnErrorGivesTheFocusBackToTheLastFocusedControl)
@@ -191,7 +191,7 @@ TEST_F(WindowMessages, AnErrorGivesTheFocusBackToTheLastFocusedControl)
     ASSERT_TRUE(showActive());
     second->SetFocus();
     ASSERT_TRUE(second->Focused());
-    window().LastFocused = first;
+    window().Log.LastFocused = first;
 
     window().ShowMessageText(QStringLiteral("careful"), mtWarning, {mbOK});
     EXPECT_TRUE(second->Focused());
@@ -200,7 +200,7 @@ TEST_F(WindowMessages, AnErrorGivesTheFocusBackToTheLastFocusedControl)
 
     first->SetEnabled(false);
     second->SetFocus();
-    window().LastFocused = first;
+    window().Log.LastFocused = first;
     window().ShowMessageText(QStringLiteral("wrong"), mtError, {mbOK});
     EXPECT_TRUE(second->Focused());
 }

@@ -78,7 +78,7 @@ protected:
         QTest::keyClicks(edit, QLatin1String(typed));
     }
 
-    const Variant &conditionValue(int index) const { return window->JobRecord.at(2).at(index); }
+    const Variant &conditionValue(int index) const { return window->Job.JobRecord.at(2).at(index); }
 
     std::unique_ptr<TfrmRavlin> window;
     QStringList shown;
@@ -92,17 +92,17 @@ TEST_F(RavlinWindow, OpensWithItsOwnSettings)
 {
     EXPECT_EQ(window->Version(), "880730-0.00.01");
     EXPECT_EQ(window->ProgramCode(), "RAVLIN");
-    EXPECT_EQ(window->ServerClassName, "RAVLINS.Class1");
-    EXPECT_EQ(window->ConditionCount, 4);
-    EXPECT_EQ(window->ServiceFlags, 4);
-    EXPECT_TRUE(window->DateFields.startsWith(QLatin1String("sp02,")));
+    EXPECT_EQ(window->Env.ServerClassName, "RAVLINS.Class1");
+    EXPECT_EQ(window->Job.ConditionCount, 4);
+    EXPECT_EQ(window->Host.ServiceFlags, 4);
+    EXPECT_TRUE(window->Fields.DateFields.startsWith(QLatin1String("sp02,")));
     EXPECT_EQ(window->MainMidas()->ServerName(), "ReportCounterS.dmReportCounter");
     EXPECT_EQ(window->sp01()->edBegin()->MaxLength(), 10);
     EXPECT_EQ(window->sp01()->edFinal()->MaxLength(), 10);
     EXPECT_EQ(window->sp02()->ValueType(), vt_Date);
     EXPECT_EQ(window->sp02()->edBegin()->EditMaskText(), window->sp02()->EditMask());
-    EXPECT_TRUE(window->PageEndControls.contains(window->sp02()));
-    EXPECT_TRUE(window->PageEndControls.contains(window->cbo03()));
+    EXPECT_TRUE(window->Fields.PageEndControls.contains(window->sp02()));
+    EXPECT_TRUE(window->Fields.PageEndControls.contains(window->cbo03()));
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
 }
 
@@ -129,7 +129,7 @@ TEST_F(RavlinWindow, LeavingThePrintDateWithAnImpossibleDateKeepsTheFocusThere)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first().startsWith(QStringLiteral("日期或年月格式不正确"))) << shown.first().toStdString();
     EXPECT_EQ(window->ActiveControl(), edit);
-    EXPECT_TRUE(window->Messages.codes().contains(QLatin1String("E;000005")));
+    EXPECT_TRUE(window->Log.Messages.codes().contains(QLatin1String("E;000005")));
     EXPECT_EQ(edit->Text(), "2026/02/30");
 }
 
