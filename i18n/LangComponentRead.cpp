@@ -22,28 +22,20 @@ void TComponentRead::ReadItem(int index)
     int position = 0;
     for (const pugi::xml_attribute attribute : m_node.attributes())
         if (position++ == index)
-            return read(attribute);
+            return ReadAttribute(attribute);
 }
 
 void TComponentRead::ReadItem(const QString &name)
 {
     const QByteArray utf8 = name.toUtf8();
     if (const pugi::xml_attribute attribute = m_node.attribute(utf8.constData()))
-        read(attribute);
+        ReadAttribute(attribute);
 }
 
 void TComponentRead::ReadAll()
 {
     const ChangeBatch batch(m_component);
     for (const pugi::xml_attribute attribute : m_node.attributes())
-        read(attribute);
-}
-
-void TComponentRead::read(pugi::xml_attribute attribute)
-{
-    if (m_hook)
-        m_hook(m_component, attribute);
-    else
         ReadAttribute(attribute);
 }
 

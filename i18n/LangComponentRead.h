@@ -1,17 +1,13 @@
 #pragma once
 // TComponentRead: applies an element's attributes to a component, each as a property path and
-// its new value; an optional hook takes the attributes instead.
+// its new value.
 
 #include "i18n/LangRead.h"
-
-#include <functional>
 
 namespace ravlinc {
 
 class TComponentRead : public ILangRead {
 public:
-    using AttributeHook = std::function<void(TComponent *component, pugi::xml_attribute attribute)>;
-
     TComponentRead(TComponent *component, pugi::xml_node node);
 
     virtual void ReadAttribute(pugi::xml_attribute attribute);
@@ -24,14 +20,9 @@ public:
     void ReadItem(const QString &name) override;
     void ReadAll() override;
 
-    void SetAttributeHook(AttributeHook hook) { m_hook = std::move(hook); }
-
 private:
-    void read(pugi::xml_attribute attribute);
-
     TComponent *m_component;
     pugi::xml_node m_node;
-    AttributeHook m_hook;
 };
 
 } // namespace ravlinc

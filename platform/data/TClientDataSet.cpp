@@ -71,7 +71,7 @@ void TClientDataSet::SetActive(bool active)
     if (!active) {
         m_records.clear();
         m_state = State::dsInactive;
-        m_eof = m_bof = true;
+        m_eof = true;
         return;
     }
     if (!m_remoteServer || !m_remoteServer->appServerObject())
@@ -121,14 +121,13 @@ void TClientDataSet::moveTo(quint64 recordId)
 {
     const auto it = std::find_if(m_records.cbegin(), m_records.cend(), [&](const Record &r) { return r.id == recordId; });
     m_cursor = it == m_records.cend() ? 0 : int(it - m_records.cbegin());
-    m_eof = m_bof = m_records.isEmpty();
+    m_eof = m_records.isEmpty();
 }
 
 void TClientDataSet::First()
 {
     requireBrowsing("move");
     m_cursor = 0;
-    m_bof = true;
     m_eof = m_records.isEmpty();
 }
 
@@ -137,13 +136,11 @@ void TClientDataSet::Last()
     requireBrowsing("move");
     m_cursor = std::max(0, int(m_records.size()) - 1);
     m_eof = true;
-    m_bof = m_records.isEmpty();
 }
 
 void TClientDataSet::Next()
 {
     requireBrowsing("move");
-    m_bof = false;
     if (m_cursor + 1 < m_records.size())
         ++m_cursor;
     else
@@ -156,8 +153,6 @@ void TClientDataSet::Prior()
     m_eof = false;
     if (m_cursor > 0)
         --m_cursor;
-    else
-        m_bof = true;
 }
 
 QList<TField *> TClientDataSet::Fields() const
@@ -214,7 +209,7 @@ bool TClientDataSet::moveToMatch(const QVector<int> &columns, const VariantList 
             match = sameValue(m_records[r].values[columns[k]], values[k]);
         if (match) {
             m_cursor = r;
-            m_eof = m_bof = false;
+            m_eof = false;
             return true;
         }
     }
@@ -275,7 +270,7 @@ void TClientDataSet::Delete()
         raise(QStringLiteral("there is no record to delete"));
     m_records.removeAt(m_cursor);
     m_cursor = std::min(m_cursor, std::max(0, int(m_records.size()) - 1));
-    m_eof = m_bof = m_records.isEmpty();
+    m_eof = m_records.isEmpty();
 }
 
 Variant TClientDataSet::fieldValue(const QString &name) const

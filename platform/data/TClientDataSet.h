@@ -52,7 +52,6 @@ public:
     // 1-based; 0 when there is no record.
     int RecNo() const { return m_records.isEmpty() ? 0 : m_cursor + 1; }
     bool Eof() const { return m_eof; }
-    bool Bof() const { return m_bof; }
     void First();
     void Last();
     void Next();
@@ -103,7 +102,6 @@ private:
     quint64 m_nextId = 1;
     int m_cursor = 0;
     bool m_eof = true;
-    bool m_bof = true;
     State m_state = State::dsInactive;
 };
 

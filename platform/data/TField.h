@@ -43,7 +43,6 @@ public:
     QString DisplayText() const;
     // Through OnSetText when assigned, else the text as the value.
     void SetAsString(const QString &text);
-    bool IsNull() const { return Value().isBlank(); }
 
 private:
     QString text(bool displayText) const;
