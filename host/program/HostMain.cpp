@@ -2,24 +2,13 @@
 
 #include "host/HostOptions.h"
 #include "host/HostRun.h"
+#include "platform/system/OffscreenWithoutDisplay.h"
 
 #include <QApplication>
 
 #include <cstdio>
 
 using namespace ravlinc::host;
-
-namespace {
-
-// Without a display the window is shown offscreen.
-void chooseOffscreenWithoutDisplay()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -33,7 +22,7 @@ int main(int argc, char *argv[])
         std::fprintf(help ? stdout : stderr, "%s%s\n", help ? "" : "ravlinc-host: ", qPrintable(message));
         return help ? HostRun::Ran : HostRun::UsageError;
     }
-    chooseOffscreenWithoutDisplay();
+    ravlinc::useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ravlinc-host"));
     HostRun run(*options);

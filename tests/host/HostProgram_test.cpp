@@ -44,13 +44,18 @@ protected:
         return file.fileName();
     }
 
-    HostResult run(QStringList arguments, bool withFixture = true) const
+    // `platform` is QT_QPA_PLATFORM's value; with an empty one no display is named either.
+    HostResult run(QStringList arguments, bool withFixture = true, const QString &platform = QStringLiteral("offscreen")) const
     {
         if (withFixture)
             arguments << QStringLiteral("--plugin") << kFixture;
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (platform.isEmpty()) {
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
         env.insert(QStringLiteral("RAVLINC_HOME"), home->path());
         env.remove(QStringLiteral("RAVLINC_REGISTRY"));
         env.remove(QStringLiteral("RAVLINC_COMPANY_DATABASE"));
@@ -132,6 +137,14 @@ TEST_F(HostProgram, WithoutScriptOffscreenPicturesAndClosesThroughTheHost)
     for (const QJsonObject &call : logEntries(QStringLiteral("call")))
         askedForLookup |= call.value("operation").toString() == QLatin1String("Com_F2Window");
     EXPECT_TRUE(askedForLookup);
+}
+
+TEST_F(HostProgram, AnEmptyPlatformVariableCountsAsNoDisplay)
+{
+    const HostResult result = run({}, true, QString());
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.last().value("ClosedBy"), "host");
+    QFile::remove(result.err.section(QStringLiteral("screenshot: "), 1).section(QLatin1Char('\n'), 0, 0));
 }
 
 TEST_F(HostProgram, ScriptTypesChoosesAndSubmits)
