@@ -44,10 +44,8 @@ void printAnswer(const Variant &answer)
 
 } // namespace
 
-int callOnce(const CommandLine &line)
+int callOnce(const CommandArguments &line)
 {
-    if (line.words.size() != 3)
-        return fail(kExitUsage, QStringLiteral("call needs HOST:PORT METHOD ARGS-JSON"));
     const auto target = HostPort::parse(line.words[0]);
     if (!target)
         return fail(kExitUsage, QStringLiteral("\"%1\" is not HOST:PORT").arg(line.words[0]));

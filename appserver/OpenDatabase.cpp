@@ -9,7 +9,7 @@ namespace ravlinc::appserver {
 
 using namespace reportcounter;
 
-std::shared_ptr<ServerDatabase> openDatabase(const CommandLine &line)
+std::shared_ptr<ServerDatabase> openDatabase(const CommandArguments &line)
 {
     const QString named = line.option(QStringLiteral("--database"));
     const std::optional<DatabaseAddress> spec = named.isEmpty() ? defaultDatabase() : DatabaseAddress::parse(named);

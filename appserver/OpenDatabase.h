@@ -1,7 +1,7 @@
 #pragma once
 // The database a command works on: --database, or the default one.
 
-#include "CommandLine.h"
+#include "platform/system/CommandTable.h"
 
 #include <memory>
 
@@ -12,6 +12,6 @@ class ServerDatabase;
 namespace ravlinc::appserver {
 
 // Nothing, after printing why, when it cannot be opened.
-std::shared_ptr<reportcounter::ServerDatabase> openDatabase(const CommandLine &line);
+std::shared_ptr<reportcounter::ServerDatabase> openDatabase(const CommandArguments &line);
 
 } // namespace ravlinc::appserver

@@ -25,7 +25,7 @@ QString defaultListen()
 
 } // namespace
 
-int serve(const CommandLine &line)
+int serve(const CommandArguments &line)
 {
     const auto listen = HostPort::parse(line.option(QStringLiteral("--listen"), defaultListen()));
     const QHostAddress address(listen ? listen->host : QString());

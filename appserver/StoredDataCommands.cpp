@@ -25,7 +25,7 @@ int print(const QJsonDocument &document)
 
 // Prints the list, or says why it could not be read.
 template <typename Table>
-int printList(const CommandLine &line)
+int printList(const CommandArguments &line)
 {
     const auto database = openDatabase(line);
     if (!database)
@@ -37,15 +37,13 @@ int printList(const CommandLine &line)
 
 } // namespace
 
-int listJobs(const CommandLine &line)
+int listJobs(const CommandArguments &line)
 {
     return printList<JobTable>(line);
 }
 
-int showJob(const CommandLine &line)
+int showJob(const CommandArguments &line)
 {
-    if (line.words.size() != 1)
-        return fail(kExitUsage, QStringLiteral("jobs show needs one job reference"));
     const auto database = openDatabase(line);
     if (!database)
         return kExitFailed;
@@ -55,7 +53,7 @@ int showJob(const CommandLine &line)
     return print(QJsonDocument(*job));
 }
 
-int listSchemes(const CommandLine &line)
+int listSchemes(const CommandArguments &line)
 {
     return printList<SchemeTable>(line);
 }

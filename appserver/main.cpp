@@ -3,37 +3,35 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
+using namespace ravlinc;
 using namespace ravlinc::appserver;
 
 namespace {
 
-struct AppCommand {
-    QStringList words;
-    QStringList options;
-    const char *usage;
-    int (*run)(const CommandLine &);
-};
+const CommandOption kDatabase{
+    QStringLiteral("database"), QStringLiteral("ADDRESS"),
+    QStringLiteral("sqlite:PATH or postgresql://USER@HOST:PORT/NAME (default: RAVLINC_APPSERVER_DATABASE, else the server profile's PostgreSQL database, else data/company.db of the installation)")};
 
-const QStringList kDatabase{QStringLiteral("--database")};
-
-const AppCommand kCommands[] = {
-    {{QStringLiteral("serve")}, {QStringLiteral("--listen"), QStringLiteral("--database")},
-     "serve [--listen HOST:PORT] [--database sqlite:PATH|postgresql://USER@HOST:PORT/NAME]", &serve},
-    {{QStringLiteral("jobs"), QStringLiteral("list")}, kDatabase, "jobs list [--database SPEC]", &listJobs},
-    {{QStringLiteral("jobs"), QStringLiteral("show")}, kDatabase, "jobs show REF [--database SPEC]", &showJob},
-    {{QStringLiteral("schemes"), QStringLiteral("list")}, kDatabase, "schemes list [--database SPEC]", &listSchemes},
-    {{QStringLiteral("call")}, {QStringLiteral("--class"), QStringLiteral("--timeout")},
-     "call HOST:PORT METHOD ARGS-JSON [--class NAME] [--timeout MS]   (METHOD \"rows\" fetches a provider)", &callOnce},
-};
-
-int usage(int code)
+CommandTable commandTable()
 {
-    std::fprintf(code == 0 ? stdout : stderr, "Usage: ravlinc-appserver COMMAND\n\nCommands:\n");
-    for (const AppCommand &command : kCommands)
-        std::fprintf(code == 0 ? stdout : stderr, "  %s\n", command.usage);
-    return code;
+    return CommandTable(
+        QStringLiteral("ravlinc-appserver"), QStringLiteral("The application server and what it stores."),
+        {{{QStringLiteral("serve")}, {}, QStringLiteral("serve the application server on a TCP port"), 0, 0,
+          {{QStringLiteral("listen"), QStringLiteral("HOST:PORT"),
+            QStringLiteral("where to listen (default: 127.0.0.1 and the client profile's first server port, else 211)")},
+           kDatabase},
+          false, {}, &serve},
+         {{QStringLiteral("jobs"), QStringLiteral("list")}, {}, QStringLiteral("the stored jobs, as JSON"), 0, 0,
+          {kDatabase}, false, {}, &listJobs},
+         {{QStringLiteral("jobs"), QStringLiteral("show")}, QStringLiteral("REF"),
+          QStringLiteral("one stored job, as JSON"), 1, 1, {kDatabase}, false, {}, &showJob},
+         {{QStringLiteral("schemes"), QStringLiteral("list")}, {}, QStringLiteral("the stored condition schemes, as JSON"),
+          0, 0, {kDatabase}, false, {}, &listSchemes},
+         {{QStringLiteral("call")}, QStringLiteral("HOST:PORT METHOD ARGS-JSON"),
+          QStringLiteral("one call through the wire protocol, the answer as JSON"), 3, 3,
+          {{QStringLiteral("class"), QStringLiteral("NAME"), QStringLiteral("the server class (default: the report counter)")},
+           {QStringLiteral("timeout"), QStringLiteral("MS"), QStringLiteral("how long to wait for the answer (default 30000)")}},
+          false, QStringLiteral("METHOD \"rows\" fetches a provider's rows."), &callOnce}});
 }
 
 } // namespace
@@ -42,8 +40,7 @@ namespace ravlinc::appserver {
 
 int fail(int code, const QString &text)
 {
-    std::fprintf(stderr, "ravlinc-appserver: %s\n", qPrintable(text));
-    return code;
+    return failCommand(QStringLiteral("ravlinc-appserver"), code, text);
 }
 
 } // namespace ravlinc::appserver
@@ -54,17 +51,5 @@ int main(int argc, char **argv)
     // each time a socket's write notifier is switched, which saves system calls on every call.
     qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.value(0) == QLatin1String("--help") || args.value(0) == QLatin1String("-h"))
-        return usage(0);
-    for (const AppCommand &command : kCommands) {
-        if (args.mid(0, command.words.size()) != command.words)
-            continue;
-        QString error;
-        const auto line = CommandLine::parse(args.mid(command.words.size()), command.options, &error);
-        if (!line)
-            return fail(kExitUsage, error);
-        return command.run(*line);
-    }
-    return usage(kExitUsage);
+    return commandTable().run(app.arguments().mid(1));
 }

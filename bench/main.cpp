@@ -1,6 +1,8 @@
 // ravlinc-bench NAME: runs one benchmark and prints "NAME ratio R target T" as its last line.
 #include "Benchmark.h"
 
+#include "platform/system/OffscreenWithoutDisplay.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -36,9 +38,7 @@ static void printHelp()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ravlinc::useOffscreenWithoutDisplay();
     // As in the service: Qt's own event dispatcher, which does not wake itself up each time a
     // socket notifier is switched. Both sides of every benchmark run under it.
     qputenv("QT_NO_GLIB", "1");

@@ -1,28 +1,20 @@
-// ravlinc-admin: the administrator's tool. One result line per subcommand.
+// ravlinc-admin: the administrator's tool. One result line per command.
 #include "AdminCommand.h"
 
+#include "platform/system/CommandTable.h"
+
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+using namespace ravlinc;
 using namespace ravlinc::admin;
 
 namespace {
 
-void printHelp()
-{
-    QTextStream out(stdout);
-    out << "Usage: ravlinc-admin COMMAND [WORDS...]\n"
-           "       ravlinc-admin batch   (one command a line on standard input, words separated by tabs)\n\n"
-           "Each command prints its result on one line. Words after a command are never options.\n\n"
-           "Commands:\n";
-    for (const AdminCommand &c : adminCommands())
-        out << "  " << (c.words.join(QLatin1Char(' ')) + QLatin1Char(' ') + c.arguments).leftJustified(44)
-            << ' ' << c.summary << '\n';
-}
+constexpr int kExitFailed = 1;
 
 void printLine(const QString &line)
 {
@@ -32,7 +24,7 @@ void printLine(const QString &line)
     std::fflush(stdout);
 }
 
-int runBatch()
+int runBatch(const CommandArguments &)
 {
     std::string raw;
     while (std::getline(std::cin, raw)) {
@@ -48,30 +40,35 @@ int runBatch()
     return 0;
 }
 
+// The table's command for one of the tool's: its words are never options, its result one line.
+Command tableCommand(const AdminCommand &command, const QString &program)
+{
+    return {command.words, command.arguments, command.summary, command.minArgs, command.maxArgs, {}, true, {},
+            [&command, program](const CommandArguments &given) {
+                try {
+                    printLine(command.run(given.words));
+                    return 0;
+                } catch (const UsageError &e) {
+                    return failCommand(program, CommandTable::kExitUsage, QString::fromUtf8(e.what()));
+                } catch (const std::exception &e) {
+                    return failCommand(program, kExitFailed, QString::fromUtf8(e.what()));
+                }
+            }};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList words = app.arguments().mid(1);
-    if (words.isEmpty()) {
-        printHelp();
-        return 2;
-    }
-    if (words.first() == QLatin1String("--help") || words.first() == QLatin1String("-h")) {
-        printHelp();
-        return 0;
-    }
-    if (words.size() == 1 && words.first() == QLatin1String("batch"))
-        return runBatch();
-    try {
-        printLine(runAdminCommand(words));
-        return 0;
-    } catch (const UsageError &e) {
-        std::fprintf(stderr, "ravlinc-admin: %s\n", e.what());
-        return 2;
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "ravlinc-admin: %s\n", e.what());
-        return 1;
-    }
+    const QString program = QStringLiteral("ravlinc-admin");
+    QList<Command> commands;
+    for (const AdminCommand &command : adminCommands())
+        commands << tableCommand(command, program);
+    commands << Command{{QStringLiteral("batch")}, {},
+                        QStringLiteral("one command a line on standard input, words separated by tabs"), 0, 0, {}, true,
+                        {}, &runBatch};
+    const CommandTable table(program, QStringLiteral("The administrator's tool: each command prints its result on one line."),
+                             commands);
+    return table.run(app.arguments().mid(1));
 }

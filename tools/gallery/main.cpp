@@ -4,31 +4,25 @@
 #include "GalleryDump.h"
 #include "GalleryWindow.h"
 
+#include "platform/system/CommandTable.h"
+#include "platform/system/OffscreenWithoutDisplay.h"
 #include "support/Edition.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFile>
 #include <QJsonDocument>
 #include <QPixmap>
 
-#include <cstdio>
 
 using namespace ravlinc;
 
 namespace {
 
-void useOffscreenWithoutDisplay()
-{
-    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-                         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (!display)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+const QString kProgram = QStringLiteral("ravlinc-gallery");
 
 void complain(const QString &text)
 {
-    std::fprintf(stderr, "ravlinc-gallery: %s\n", qPrintable(text));
+    failCommand(kProgram, 1, text);
 }
 
 bool saveScreenshot(QWidget &window, const QString &path)
@@ -49,32 +43,13 @@ bool saveDump(TComponent &window, const QString &path)
     return false;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int showGallery(const CommandArguments &given)
 {
-    useOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows every condition control in its main states."));
-    parser.addHelpOption();
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Save the window as a PNG image to FILE and exit."),
-                                        QStringLiteral("FILE"));
-    const QCommandLineOption dump(QStringLiteral("dump"),
-                                  QStringLiteral("Write every component as JSON to FILE and exit."),
-                                  QStringLiteral("FILE"));
-    const QCommandLineOption editionName(QStringLiteral("edition"),
-                                         QStringLiteral("Show the controls of edition NAME: 9.0, 7.0 or 7.2."),
-                                         QStringLiteral("NAME"), QStringLiteral("9.0"));
-    parser.addOptions({screenshot, dump, editionName});
-    parser.process(app);
-
-    const Edition *chosen = Edition::byName(parser.value(editionName));
-    if (!chosen) {
-        complain(QStringLiteral("unknown edition %1 (9.0, 7.0 or 7.2)").arg(parser.value(editionName)));
-        return 2;
-    }
+    const QString editionName = given.option(QStringLiteral("--edition"), QStringLiteral("9.0"));
+    const Edition *chosen = Edition::byName(editionName);
+    if (!chosen)
+        return failCommand(kProgram, CommandTable::kExitUsage,
+                           QStringLiteral("unknown edition %1 (9.0, 7.0 or 7.2)").arg(editionName));
     setEdition(*chosen);
 
     QVector<ResourceProblem> problems;
@@ -84,13 +59,31 @@ int main(int argc, char **argv)
     gallery->Show();
     QApplication::processEvents();
 
-    if (!parser.isSet(screenshot) && !parser.isSet(dump))
-        return app.exec();
+    const QString screenshot = given.option(QStringLiteral("--screenshot"));
+    const QString dump = given.option(QStringLiteral("--dump"));
+    if (screenshot.isEmpty() && dump.isEmpty())
+        return QApplication::exec();
     bool written = true;
-    if (parser.isSet(screenshot))
-        written = saveScreenshot(*gallery, parser.value(screenshot)) && written;
-    if (parser.isSet(dump))
-        written = saveDump(*gallery, parser.value(dump)) && written;
+    if (!screenshot.isEmpty())
+        written = saveScreenshot(*gallery, screenshot) && written;
+    if (!dump.isEmpty())
+        written = saveDump(*gallery, dump) && written;
     gallery->Free();
     return written ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    useOffscreenWithoutDisplay();
+    QApplication app(argc, argv);
+    const CommandTable table(
+        kProgram, QStringLiteral("Shows every condition control in its main states."),
+        {{{}, {}, QStringLiteral("Shows every condition control in its main states."), 0, 0,
+          {{QStringLiteral("screenshot"), QStringLiteral("FILE"), QStringLiteral("save the window as a PNG image to FILE and exit")},
+           {QStringLiteral("dump"), QStringLiteral("FILE"), QStringLiteral("write every component as JSON to FILE and exit")},
+           {QStringLiteral("edition"), QStringLiteral("NAME"), QStringLiteral("show the controls of edition NAME: 9.0 (default), 7.0 or 7.2")}},
+          false, {}, &showGallery}});
+    return table.run(app.arguments().mid(1));
 }
