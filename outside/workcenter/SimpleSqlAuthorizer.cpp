@@ -82,9 +82,24 @@ QString textOf(const char *utf8)
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
+// The names of the main and temporary schemas, case-folded, read before the authorizer is in
+// place: it may not run statements of its own on the connection.
+QSet<QString> schemaNames(sqlite3 *db)
+{
+    static const char kNames[] = "SELECT name FROM main.sqlite_master UNION ALL SELECT name FROM temp.sqlite_master";
+    QSet<QString> names;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, kNames, -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            names.insert(textOf(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))).toCaseFolded());
+    }
+    sqlite3_finalize(statement);
+    return names;
+}
+
 } // namespace
 
-SimpleSqlAuthorizer::SimpleSqlAuthorizer(sqlite3 *db) : m_db(db)
+SimpleSqlAuthorizer::SimpleSqlAuthorizer(sqlite3 *db) : m_db(db), m_schemaNames(schemaNames(db))
 {
     sqlite3_set_authorizer(m_db, &SimpleSqlAuthorizer::callback, this);
 }
@@ -106,10 +121,7 @@ int SimpleSqlAuthorizer::decide(int action, const char *first, const char *secon
     case SQLITE_SELECT:
         return SQLITE_OK;
     case SQLITE_READ:
-        // Only the main database: a temporary table could take an open table's name.
-        if (kOpenTables.contains(textOf(first), Qt::CaseInsensitive) && textOf(database) == QLatin1String("main"))
-            return SQLITE_OK;
-        return deny(QStringLiteral("the table \"%1\" is not open to SIMPLESQL").arg(textOf(first)));
+        return decideRead(textOf(first), second, database);
     case SQLITE_FUNCTION:
         if (kOpenFunctions.contains(textOf(second), Qt::CaseInsensitive))
             return SQLITE_OK;
@@ -119,6 +131,20 @@ int SimpleSqlAuthorizer::decide(int action, const char *first, const char *secon
             return deny(QStringLiteral("%1 on \"%2\" is not open to SIMPLESQL").arg(actionName(action), textOf(first)));
         return deny(QStringLiteral("%1 is not open to SIMPLESQL").arg(actionName(action)));
     }
+}
+
+int SimpleSqlAuthorizer::decideRead(const QString &table, const char *column, const char *database)
+{
+    // Only the main database's: a temporary table could take an open table's name.
+    const bool inMain = !database || qstrcmp(database, "main") == 0;
+    if (inMain && kOpenTables.contains(table, Qt::CaseInsensitive))
+        return SQLITE_OK;
+    // Read for no column, a name that is no table is a common table expression's or a sub-query's.
+    const QString folded = table.toCaseFolded();
+    const bool schemaObject = m_schemaNames.contains(folded) || folded.startsWith(QLatin1String("sqlite_"));
+    if ((!column || !*column) && !schemaObject)
+        return SQLITE_OK;
+    return deny(QStringLiteral("the table \"%1\" is not open to SIMPLESQL").arg(table));
 }
 
 int SimpleSqlAuthorizer::deny(const QString &why)

@@ -4,6 +4,7 @@
 // (other tables, the schema, pragmas, ATTACH, writes, recursive queries) is denied. Installed on
 // the connection for the life of this object, so the connection's other users never meet it.
 
+#include <QSet>
 #include <QString>
 
 struct sqlite3;
@@ -24,9 +25,13 @@ private:
     static int callback(void *self, int action, const char *first, const char *second, const char *database,
                         const char *view);
     int decide(int action, const char *first, const char *second, const char *database);
+    int decideRead(const QString &table, const char *column, const char *database);
     int deny(const QString &why);
 
     sqlite3 *m_db;
+    // Every name in the schema, case-folded: SQLite reports a table read for no column (as by
+    // count(*)) the same way as a common table expression read for none.
+    QSet<QString> m_schemaNames;
     QString m_refusal;
 };
 
