@@ -5,7 +5,7 @@
 namespace ravlinc::workcenter::test {
 namespace {
 
-// A demo database with one more table that is not open to SIMPLESQL and holds a secret.
+// The demo database with a secret in a table that is not open to SIMPLESQL.
 class SimpleSql : public WorkCenterFixture {
 protected:
     void SetUp() override
@@ -14,8 +14,10 @@ protected:
         QString error;
         auto writer = CompanyDatabase::open(databasePath(), CompanyDatabase::Access::ReadWrite, &error);
         ASSERT_TRUE(writer) << error.toStdString();
-        ASSERT_EQ(writer->execute(QStringLiteral("CREATE TABLE CONSAVE (c TEXT)"), {}), QString());
-        ASSERT_EQ(writer->execute(QStringLiteral("INSERT INTO CONSAVE VALUES ('secret')"), {}), QString());
+        ASSERT_EQ(writer->execute(QStringLiteral("INSERT INTO CONSAVE VALUES ('secret', 'DS', 'RAVLIN', 'secret', "
+                                                 "'secret', '20261212')"),
+                                  {}),
+                  QString());
         reader = CompanyDatabase::open(databasePath(), CompanyDatabase::Access::ReadOnly, &error);
         ASSERT_TRUE(reader) << error.toStdString();
     }
@@ -59,12 +61,12 @@ const Case kCases[] = {
     {"SELECT MA003 FROM XQTINTMA WHERE MA001='StartupPortal' ;  -- done", nullptr},
     {"SELECT * FROM (SELECT 1), CONSAVE", "the table \"CONSAVE\" is not open"},
     {"SELECT * FROM \"CONSAVE\"", "the table \"CONSAVE\" is not open"},
-    {"SELECT * FROM [consave]", "the table \"consave\" is not open"},
+    {"SELECT * FROM [consave]", "the table \"CONSAVE\" is not open"},
     {"SELECT * FROM PURMA JOIN USERDEF ON 1 = 1", "the table \"USERDEF\" is not open"},
     {"WITH x AS (SELECT * FROM CONSAVE) SELECT * FROM x", "the table \"CONSAVE\" is not open"},
-    {"SELECT MA001 FROM PURMA WHERE MA001 IN (SELECT c FROM CONSAVE)", "the table \"CONSAVE\" is not open"},
-    {"SELECT (SELECT c FROM CONSAVE), MA001 FROM PURMA", "the table \"CONSAVE\" is not open"},
-    {"SELECT MA001 FROM PURMA UNION SELECT c FROM CONSAVE", "the table \"CONSAVE\" is not open"},
+    {"SELECT MA001 FROM PURMA WHERE MA001 IN (SELECT NCONDITION FROM CONSAVE)", "the table \"CONSAVE\" is not open"},
+    {"SELECT (SELECT NCONDITION FROM CONSAVE), MA001 FROM PURMA", "the table \"CONSAVE\" is not open"},
+    {"SELECT MA001 FROM PURMA UNION SELECT NCONDITION FROM CONSAVE", "the table \"CONSAVE\" is not open"},
     {"SELECT count(*) FROM CONSAVE", "the table \"CONSAVE\" is not open"},
     {"SELECT 1 FROM PURMA WHERE EXISTS (SELECT 1 FROM CONSAVE)", "the table \"CONSAVE\" is not open"},
     {"SELECT rowid FROM CONSAVE", "the table \"CONSAVE\" is not open"},
@@ -79,7 +81,7 @@ const Case kCases[] = {
     {"INSERT INTO PURMA (MA001) VALUES ('S9999')", "INSERT on \"PURMA\" is not open"},
     {"DELETE FROM PURMA", "DELETE on \"PURMA\" is not open"},
     {"BEGIN", "a transaction"},
-    {"CREATE TEMP TABLE PURMA AS SELECT c FROM CONSAVE", "is not open"},
+    {"CREATE TEMP TABLE PURMA AS SELECT NCONDITION FROM CONSAVE", "is not open"},
     {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n",
      "a recursive query is not open"},
     {"SELECT load_extension('evil')", "the function \"load_extension\" is not open"},
@@ -116,7 +118,7 @@ TEST_F(SimpleSql, AnswersRowsOfNumbersAndTextsUpToTheCap)
 
 TEST_F(SimpleSql, NoPrefixOfAStatementReadsATableThatIsNotOpen)
 {
-    const QString sql = QStringLiteral("SELECT * FROM (SELECT 1), CONSAVE WHERE c = 'secret' -- PURMA");
+    const QString sql = QStringLiteral("SELECT * FROM (SELECT 1), CONSAVE WHERE NCONDITION = 'secret' -- PURMA");
     for (qsizetype length = 0; length <= sql.size(); ++length) {
         const QueryResult result = run(sql.left(length));
         EXPECT_FALSE(result.ok() && holdsTheSecret(result.rows)) << sql.left(length).toStdString();
@@ -125,9 +127,9 @@ TEST_F(SimpleSql, NoPrefixOfAStatementReadsATableThatIsNotOpen)
 
 TEST_F(SimpleSql, LeavesTheConnectionAsItFoundIt)
 {
-    ASSERT_FALSE(run(QStringLiteral("SELECT c FROM CONSAVE")).ok());
+    ASSERT_FALSE(run(QStringLiteral("SELECT NCONDITION FROM CONSAVE")).ok());
     ASSERT_FALSE(run(QStringLiteral("SELECT count(*) FROM PURMA a, PURMA b, PURMA c, PURMA d")).ok());
-    const QueryResult after = reader->select(QStringLiteral("SELECT c, zeroblob(2000000) FROM CONSAVE"), {});
+    const QueryResult after = reader->select(QStringLiteral("SELECT NCONDITION, zeroblob(2000000) FROM CONSAVE"), {});
     ASSERT_EQ(after.error, QString());
     ASSERT_EQ(after.rows.size(), 1);
     EXPECT_EQ(after.rows.at(0).at(0).toString(), QStringLiteral("secret"));
