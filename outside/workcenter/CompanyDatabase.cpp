@@ -1,5 +1,6 @@
 #include "CompanyDatabase.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -102,6 +103,15 @@ QString CompanyDatabase::execute(const QString &sql, const QVariantList &binds)
     if (QSqlQuery *query = run(sql, binds, &error))
         query->finish();
     return error;
+}
+
+sqlite3 *CompanyDatabase::sqliteHandle() const
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 } // namespace ravlinc::workcenter

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+struct sqlite3;
+
 namespace ravlinc::workcenter {
 
 using Row = VariantList;
@@ -37,6 +39,8 @@ public:
     QueryResult select(const QString &sql, const QVariantList &binds, int rowCap = -1) const;
     // A statement that changes data; the empty text or the reason it failed.
     QString execute(const QString &sql, const QVariantList &binds);
+    // SQLite's own handle under the connection, for what Qt SQL does not offer.
+    sqlite3 *sqliteHandle() const;
 
 private:
     explicit CompanyDatabase(QString connectionName);

@@ -1,126 +1,130 @@
 #include "SimpleSql.h"
 
-#include "SqlTokens.h"
+#include "SimpleSqlAuthorizer.h"
+#include "SqliteWorkBudget.h"
+
+#include <sqlite3.h>
+
+#include <memory>
 
 namespace ravlinc::workcenter {
 
 namespace {
 
-const QStringList kAllowedTables = {
-    QStringLiteral("ADMMB"), QStringLiteral("CMSMA"),    QStringLiteral("CMSMS"), QStringLiteral("CMSMT"),
-    QStringLiteral("MOCTH"), QStringLiteral("PURMA"),    QStringLiteral("SYSINFO"), QStringLiteral("XQTINTMA"),
-    QStringLiteral("XQTMA"), QStringLiteral("XQTPH"),
-};
+// A lookup reads a few thousand rows; a cross join of several tables would run for hours.
+constexpr long long kStepBudget = 10'000'000;
+constexpr int kLargestValue = 1'000'000;
 
-bool isWord(const SqlToken &token, const char *word)
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+QString refused(const QString &why)
 {
-    return token.kind == SqlToken::Kind::Word && token.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    return QStringLiteral("SIMPLESQL refused: %1").arg(why);
 }
 
-bool isSymbol(const SqlToken &token, QChar symbol)
+QString errorOf(sqlite3 *db)
 {
-    return token.kind == SqlToken::Kind::Symbol && token.text == symbol;
+    return QStringLiteral("SIMPLESQL: %1").arg(QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
-class TableCheck {
-public:
-    explicit TableCheck(const QVector<SqlToken> &tokens) : m_tokens(tokens) {}
+// Whether only blanks and comments follow the statement: SQLite's own reading of the rest
+// finds no further statement in it.
+bool nothingFollows(sqlite3 *db, const char *rest)
+{
+    while (*rest) {
+        sqlite3_stmt *next = nullptr;
+        const char *after = rest;
+        const int code = sqlite3_prepare_v3(db, rest, -1, 0, &next, &after);
+        sqlite3_finalize(next);
+        if (code != SQLITE_OK || next || after == rest)
+            return false;
+        rest = after;
+    }
+    return true;
+}
 
-    QString refusal()
-    {
-        for (m_pos = 0; m_pos < m_tokens.size(); ++m_pos) {
-            if (isWord(m_tokens.at(m_pos), "FROM") || isWord(m_tokens.at(m_pos), "JOIN")) {
-                if (QString why = checkTableList(); !why.isEmpty())
-                    return why;
-            }
+// Why the prepared statement may not run, or the empty text.
+QString refusalOf(sqlite3 *db, int prepared, sqlite3_stmt *statement, const char *rest,
+                  const SimpleSqlAuthorizer &authorizer)
+{
+    if (!authorizer.refusal().isEmpty())
+        return refused(authorizer.refusal());
+    if (prepared != SQLITE_OK)
+        return errorOf(db);
+    if (!statement)
+        return refused(QStringLiteral("there is no statement to run"));
+    if (!nothingFollows(db, rest))
+        return refused(QStringLiteral("only one statement may run"));
+    if (!sqlite3_stmt_readonly(statement))
+        return refused(QStringLiteral("only a statement that reads may run"));
+    if (sqlite3_stmt_isexplain(statement))
+        return refused(QStringLiteral("EXPLAIN is not open to SIMPLESQL"));
+    return {};
+}
+
+// As CompanyDatabase answers a column: whole numbers, decimals and texts; NULL as the empty text.
+Variant columnValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return Variant(qint64(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return Variant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return Variant(QString());
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return Variant(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+    }
+    }
+}
+
+Row rowOf(sqlite3_stmt *statement)
+{
+    Row row;
+    const int columns = sqlite3_column_count(statement);
+    row.reserve(columns);
+    for (int column = 0; column < columns; ++column)
+        row << columnValue(statement, column);
+    return row;
+}
+
+QueryResult rowsOf(sqlite3 *db, sqlite3_stmt *statement)
+{
+    const SqliteWorkBudget budget(db, kStepBudget, kLargestValue);
+    QueryResult result;
+    while (result.rows.size() < kSimpleSqlRowCap) {
+        const int step = sqlite3_step(statement);
+        if (step == SQLITE_DONE)
+            break;
+        if (step != SQLITE_ROW) {
+            const QString why = budget.spent() ? refused(QStringLiteral("the statement does more work than a lookup may"))
+                                               : errorOf(db);
+            return {{}, why};
         }
-        return {};
+        result.rows << rowOf(statement);
     }
-
-private:
-    const SqlToken *at(qsizetype i) const { return i < m_tokens.size() ? &m_tokens.at(i) : nullptr; }
-
-    // table [AS] [alias] {, table [AS] [alias]} after FROM or JOIN; "(" opens a subquery,
-    // whose own FROM is checked in turn.
-    QString checkTableList()
-    {
-        for (;;) {
-            const SqlToken *table = at(++m_pos);
-            if (!table)
-                return QStringLiteral("FROM names no table");
-            if (isSymbol(*table, u'('))
-                return {};
-            if (QString why = checkTable(*table); !why.isEmpty())
-                return why;
-            skipAlias();
-            const SqlToken *next = at(m_pos + 1);
-            if (!next || !isSymbol(*next, u','))
-                return {};
-            ++m_pos;
-        }
-    }
-
-    QString checkTable(const SqlToken &table) const
-    {
-        const SqlToken *next = at(m_pos + 1);
-        const bool qualified = next && (isSymbol(*next, u'.') || isSymbol(*next, u'('));
-        if (table.kind == SqlToken::Kind::Word && !qualified && kAllowedTables.contains(table.text, Qt::CaseInsensitive))
-            return {};
-        return QStringLiteral("the table \"%1\" is not open to SIMPLESQL").arg(table.text);
-    }
-
-    void skipAlias()
-    {
-        const SqlToken *next = at(m_pos + 1);
-        if (next && isWord(*next, "AS"))
-            next = at(++m_pos + 1);
-        if (next && next->kind == SqlToken::Kind::Word && !isSqlKeyword(next->text))
-            ++m_pos;
-    }
-
-    const QVector<SqlToken> &m_tokens;
-    qsizetype m_pos = 0;
-};
-
-QString statementRefusal(const QVector<SqlToken> &tokens)
-{
-    if (tokens.isEmpty() || !isWord(tokens.first(), "SELECT"))
-        return QStringLiteral("only a SELECT statement may run");
-    for (const SqlToken &token : tokens) {
-        if (isSymbol(token, u';'))
-            return QStringLiteral("only one statement may run");
-        if (token.kind == SqlToken::Kind::Unterminated)
-            return QStringLiteral("the statement has an unterminated quote");
-    }
-    return TableCheck(tokens).refusal();
-}
-
-// A statement may end with one ";" and blanks.
-QString withoutTrailingSemicolon(const QString &sql)
-{
-    QString text = sql.trimmed();
-    if (text.endsWith(u';'))
-        text.chop(1);
-    return text;
+    return result;
 }
 
 } // namespace
 
-QStringList simpleSqlTables()
-{
-    return kAllowedTables;
-}
-
-QString simpleSqlRefusal(const QString &sql)
-{
-    return statementRefusal(sqlTokens(withoutTrailingSemicolon(sql)));
-}
-
 QueryResult runSimpleSql(const CompanyDatabase &readOnlyDatabase, const QString &sql)
 {
-    if (QString why = simpleSqlRefusal(sql); !why.isEmpty())
-        return {{}, QStringLiteral("SIMPLESQL refused: %1").arg(why)};
-    return readOnlyDatabase.select(withoutTrailingSemicolon(sql), {}, kSimpleSqlRowCap);
+    sqlite3 *db = readOnlyDatabase.sqliteHandle();
+    if (!db)
+        return {{}, QStringLiteral("SIMPLESQL: the company database is not a SQLite database")};
+    // Declared before the statement, so that the statement is finalized while it still holds:
+    // a statement prepared again after a schema change is judged again.
+    const SimpleSqlAuthorizer authorizer(db);
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *prepared = nullptr;
+    const char *rest = nullptr;
+    const int code = sqlite3_prepare_v3(db, text.constData(), int(text.size()), 0, &prepared, &rest);
+    const Statement statement(prepared, &sqlite3_finalize);
+    if (QString why = refusalOf(db, code, statement.get(), rest, authorizer); !why.isEmpty())
+        return {{}, why};
+    return rowsOf(db, statement.get());
 }
 
 } // namespace ravlinc::workcenter

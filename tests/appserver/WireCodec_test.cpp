@@ -176,7 +176,13 @@ TEST(VariantCbor, DeepNestingIsRefused)
     EXPECT_THROW(decodeVariant(deep), WireError);
     QByteArray fine(kMaxNestingDepth - 1, '\x81');
     fine.append('\x01');
-    EXPECT_NO_THROW(decodeVariant(fine));
+    const Variant decoded = decodeVariant(fine);
+    const Variant *nested = &decoded;
+    for (int depth = 0; depth < kMaxNestingDepth - 1; ++depth) {
+        ASSERT_EQ(nested->count(), 1) << "at depth " << depth;
+        nested = &nested->at(0);
+    }
+    EXPECT_EQ(*nested, Variant(1));
 }
 
 TEST(FrameDecoder, HandsOutPayloadsAsTheyComplete)

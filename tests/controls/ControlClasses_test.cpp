@@ -5,6 +5,7 @@
 #include "platform/widgets/ComponentClasses.h"
 #include "platform/widgets/Form.h"
 #include "support/Edition.h"
+#include "tests/common/EditionScope.h"
 
 #include <QTest>
 
@@ -12,16 +13,6 @@
 
 namespace ravlinc {
 namespace {
-
-// Runs a test under another edition and puts the previous one back.
-class EditionScope {
-public:
-    explicit EditionScope(const Edition &chosen) : m_previous(edition()) { setEdition(chosen); }
-    ~EditionScope() { setEdition(m_previous); }
-
-private:
-    Edition m_previous;
-};
 
 struct Presence {
     const char *className;
@@ -44,7 +35,7 @@ TEST(ControlClasses, EachEditionCreatesItsOwnClassesByName)
     const std::pair<const Edition *, bool Presence::*> editions[] = {
         {&Edition::v90(), &Presence::in90}, {&Edition::v70(), &Presence::in70}, {&Edition::v72(), &Presence::in72}};
     for (const auto &[chosen, present] : editions) {
-        EditionScope scope(*chosen);
+        const test::EditionScope scope(*chosen);
         for (const Presence &c : Classes) {
             const QString name = QString::fromLatin1(c.className);
             EXPECT_TRUE(ComponentClasses::contains(name)) << c.className;

@@ -6,6 +6,7 @@
 
 #include "platform/widgets/Form.h"
 #include "support/Edition.h"
+#include "tests/common/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,14 @@ class SelectPanelEdition : public ::testing::TestWithParam<const Edition *> {
 protected:
     void SetUp() override
     {
-        previous = edition();
-        setEdition(*GetParam());
         panel = new TSelectPanel(&form);
         panel->SetParent(&form);
         panel->SetBounds(8, 8, 353, 45);
     }
-    void TearDown() override { setEdition(previous); }
-
+    // Before the form, so the form is made and freed under the edition of the case.
+    const test::EditionScope scope{*GetParam()};
     TForm form;
     TSelectPanel *panel = nullptr;
-    Edition previous;
 };
 
 TEST_P(SelectPanelEdition, CheckBoxDropBelowTheCaption)

@@ -11,6 +11,8 @@
 #include "platform/wire/WireLimits.h"
 #include "tests/appserver/JobRecords.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -193,7 +195,16 @@ TEST_F(ServiceTest, AClientThatReadsLateGetsEveryAnswerWholeAndInOrder)
     for (int id = 3; id < 3 + kRows; ++id)
         client->send(Message::rows(id, "pvdConSave"));
     client->send(Message::call(3 + kRows, "ErrorDescript", {}));
-    QThread::msleep(300);
+    // Reads only once the service has logged the last call: every answer was made by then, and
+    // most wait behind a socket the client has not emptied.
+    const auto loggedLastCall = [this] {
+        QFile log(m_dir.filePath(QStringLiteral("serve.log")));
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains(" ErrorDescript -> ");
+    };
+    QDeadlineTimer patience(30000);
+    while (!loggedLastCall() && !patience.hasExpired())
+        QThread::msleep(10);
+    ASSERT_TRUE(loggedLastCall()) << "the service never got to the last call";
     for (int id = 1; id <= 3 + kRows; ++id) {
         const auto answer = client->answer();
         ASSERT_TRUE(answer.has_value()) << "answer " << id;

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """A client of the application server written from docs/protocol.md alone, with its own
-small CBOR codec: starts ravlinc-appserver, calls every method and checks the answers.
+small CBOR codec: starts ravlinc-appserver, calls every method and checks the answers. Each
+answer is read again by cbor2, a complete decoder, which a lenient codec of one's own cannot
+stand in for.
 Usage: protocol_client.py PATH-OF-ravlinc-appserver"""
+import io
 import os
 import re
 import signal
@@ -11,6 +14,11 @@ import subprocess
 import sys
 import tempfile
 import time
+
+try:
+    import cbor2
+except ImportError:
+    sys.exit('protocol client: the Python module cbor2 is missing (Debian: python3-cbor2, which scripts/bootstrap installs)')
 
 
 class Undefined:
@@ -119,8 +127,10 @@ class Client:
                 data += chunk
             return data
         (length,) = struct.unpack('>I', exactly(4))
-        message, end = decode(exactly(length))
+        payload = exactly(length)
+        message, end = decode(payload)
         assert end == length
+        check(well_formed(payload), 'the answer is well-formed CBOR: %r' % payload)
         return message
 
     def open(self, cls):
@@ -143,6 +153,16 @@ class Client:
         answer = self.receive()
         assert answer['op'] == 'result', answer
         return answer['value']
+
+
+def well_formed(payload):
+    """Whether cbor2 reads the payload as exactly one data item."""
+    stream = io.BytesIO(payload)
+    try:
+        cbor2.CBORDecoder(stream).decode()
+    except cbor2.CBORDecodeError:
+        return False
+    return stream.tell() == len(payload)
 
 
 def check(condition, what):

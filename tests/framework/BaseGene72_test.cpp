@@ -13,6 +13,7 @@
 #include "platform/widgets/TabSheet.h"
 #include "platform/widgets/VirtualKeys.h"
 #include "support/Edition.h"
+#include "tests/common/EditionScope.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -58,7 +59,6 @@ class BaseGene72 : public BaseGeneFixture {
 protected:
     void SetUp() override
     {
-        setEdition(Edition::v72());
         FormReader::setVariant(QStringLiteral("7.2"));
         BaseGeneFixture::SetUp();
         ClassRegistry::registerFactory(kInputDayClass, [this] {
@@ -77,7 +77,6 @@ protected:
         ClassRegistry::unregisterFactory(kInputDayClass);
         TfrmRavTest::name = QStringLiteral("frmRavTest");
         FormReader::setVariant(QString());
-        setEdition(Edition::v90());
     }
 
     // The version the company database reports; nothing removes the row.
@@ -100,6 +99,7 @@ protected:
         QSqlDatabase::removeDatabase(connection);
     }
 
+    const EditionScope m_edition{Edition::v72()};
     Variant pickerRequest;
 };
 

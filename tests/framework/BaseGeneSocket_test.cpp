@@ -3,6 +3,7 @@
 #include "tests/framework/BaseGeneFixture.h"
 
 #include "appserver/launch/AppServerProcess.h"
+#include "platform/wire/DataPacket.h"
 
 namespace ravlinc::test {
 namespace {
@@ -33,9 +34,15 @@ TEST_F(BaseGeneSocket, ConnectsOverTheSocketAndDisconnectsOnDestroy)
     EXPECT_TRUE(connection->Connected());
     EXPECT_EQ(connection->Port(), m_service->port());
     ASSERT_EQ(window->Env.AppServer.type(), Variant::Type::Dispatch);
-    // The remote module answers: the user's schemes of the report.
-    EXPECT_NO_THROW(window->Env.AppServer.object()->call(QStringLiteral("LoadTable"),
-                                                     {Variant::list({QStringLiteral("DS"), QStringLiteral("RAVLIN")})}));
+    // The remote module answers: a scheme saved through it comes back among the user's schemes.
+    const std::shared_ptr<AutomationObject> module = window->Env.AppServer.object();
+    const Variant scheme = Variant::list({"A", "DS", "20261212", "RAVLIN", "sp01.style;", "v1", false});
+    ASSERT_EQ(module->call(QStringLiteral("InsertConTable"), {scheme}).toString(), QString());
+    module->call(QStringLiteral("LoadTable"), {Variant::list({QStringLiteral("DS"), QStringLiteral("RAVLIN")})});
+    const wire::DataPacket schemes = wire::DataPacket::fromVariant(module->call(QStringLiteral("AS_GetRecords"), {"pvdConSave"}));
+    ASSERT_EQ(schemes.rows.size(), 1);
+    EXPECT_EQ(schemes.rows[0][0].toString(), QStringLiteral("A"));
+    EXPECT_EQ(schemes.rows[0][4].toString(), QStringLiteral("v1"));
     window->FormDestroy(window);
     EXPECT_FALSE(connection->Connected());
 }

@@ -3,6 +3,7 @@
 #include "ConditionFieldsWindow.h"
 
 #include "platform/widgets/PropertyAccess.h"
+#include "tests/common/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST_F(DateFieldsTest, AControlThatHoldsNoDateGetsTheDevelopersMessage)
 
     // The edition without language files names the control types in its fixed text.
     dialogs.clear();
-    setEdition(Edition::v72());
+    const ravlinc::test::EditionScope scope(Edition::v72());
     EXPECT_FALSE(window->CheckDateField(window->chkAll, false));
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].text, QStringLiteral("判斷日期的函數第一個參數錯誤, 只能傳下列三種物件:\rTSelectPanel, TMaskedit, TEdit"));

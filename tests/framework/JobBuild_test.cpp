@@ -3,6 +3,7 @@
 #include "ConditionFieldsWindow.h"
 
 #include "framework/ConditionValue.h"
+#include "tests/common/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ TEST_F(JobBuildTest, HeaderAndValueWarningsNameTheirSections)
     EXPECT_EQ(dialogs[0].text, QStringLiteral("W000002:选择条件信息|3|1"));
 
     dialogs.clear();
-    setEdition(Edition::v72());  // fixed labels, no language files
+    const ravlinc::test::EditionScope scope(Edition::v72());  // fixed labels, no language files
     EXPECT_FALSE(window->BuildJob());
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].text, QStringLiteral("W000002:選擇條件資料|3|1"));

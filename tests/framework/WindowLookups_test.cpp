@@ -12,6 +12,7 @@
 #include "platform/widgets/Memo.h"
 #include "support/DateText.h"
 #include "support/YmdText.h"
+#include "tests/common/EditionScope.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -407,7 +408,7 @@ TEST_F(WindowLookups, PickDateAsksWithTheRocFlagAndKeepsTheTextWhenThePickerFail
 
 TEST_F(WindowLookups, TheTraditionalEditionPicksDatesAndPhrasesOnObjectsOfTheirOwn)
 {
-    setEdition(Edition::v72());
+    const ravlinc::test::EditionScope scope(Edition::v72());
     FakeService lookupWindow;
     lookupWindow.answers("ShowInputDay", Variant("20260101"));
     lookupWindow.answers("GetPhrase", Variant("from the lookup window"));

@@ -5,6 +5,7 @@
 
 #include "framework/BaseGeneTexts.h"
 #include "platform/widgets/Edit.h"
+#include "tests/common/EditionScope.h"
 
 namespace ravlinc::test {
 namespace {
@@ -213,7 +214,7 @@ TEST_F(WindowMessages, AnEnglishInterfaceAndTheTraditionalEditionKeepThePlatform
     } cases[] = {{"437", Edition::v90()}, {"950", Edition::v72()}};
     for (const auto &c : cases) {
         useInterface(c.uiCodePage);
-        setEdition(c.edition);
+        const ravlinc::test::EditionScope scope(c.edition);
         newWindow();
         window().ShowMessageText(QStringLiteral("?"), mtConfirmation, {mbYes, mbNo});
         EXPECT_EQ(dialogs.last().buttonCaptions, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}))
@@ -230,7 +231,7 @@ TEST_F(WindowMessages, ResourceTextsComeFromTheLanguageFileElseTheirDefaults)
     EXPECT_EQ(BaseGeneTexts::key(BaseGeneText::FailedRename), QStringLiteral("sFailedRename"));
     EXPECT_EQ(BaseGeneTexts::of(window(), BaseGeneText::FailedRename), QStringLiteral("更改方案名失败!"));
 
-    setEdition(Edition::v72());
+    const ravlinc::test::EditionScope scope(Edition::v72());
     EXPECT_EQ(BaseGeneTexts::of(window(), BaseGeneText::Option), QStringLiteral("選擇條件文字"));
     EXPECT_EQ(BaseGeneTexts::of(window(), BaseGeneText::DatePramError),
               QStringLiteral("判斷日期的函數第一個參數錯誤, 只能傳下列三種物件:\rTSelectPanel, TMaskedit, TEdit"));

@@ -6,6 +6,7 @@
 #include "platform/widgets/Form.h"
 #include "platform/widgets/PropertyAccess.h"
 #include "support/Edition.h"
+#include "tests/common/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST(FontPolicy, FollowsTheModeAndInTheTraditionalBuildTheSystem)
         {&Edition::v72(), 4, "936", std::nullopt},
     };
     for (const Case &c : cases) {
-        setEdition(*c.edition);
+        const ravlinc::test::EditionScope scope(*c.edition);
         const auto choice = FontPolicyFor(c.mode, QLatin1String(c.sys));
         ASSERT_EQ(choice.has_value(), c.expected.has_value()) << c.mode << c.sys;
         if (choice) {
@@ -156,7 +157,6 @@ TEST(FontPolicy, FollowsTheModeAndInTheTraditionalBuildTheSystem)
             EXPECT_EQ(choice->charset, c.expected->charset) << c.mode << c.sys;
         }
     }
-    setEdition(Edition::v90());
 }
 
 TEST(TextBatch, OneTranslatorCallGivesWhatEachTextGivesAlone)
@@ -206,7 +206,7 @@ TEST(TextBatch, ATextHoldingTheSeparatorIsConvertedAlone)
 
 TEST(CodeConverter, TheTraditionalBuildConvertsThroughTheHostsObjectOnly)
 {
-    setEdition(Edition::v72());
+    const ravlinc::test::EditionScope scope(Edition::v72());
     TCodeConverter converter(nullptr, setup(1, 0, QStringLiteral("NoSuchTranslator.dll")));
     EXPECT_FALSE(converter.HasTranslator()) << "no library is loaded in that build";
     EXPECT_EQ(converter.Big5ToGB(kTraditional), kTraditional);
@@ -217,5 +217,4 @@ TEST(CodeConverter, TheTraditionalBuildConvertsThroughTheHostsObjectOnly)
     converter.SetHostTranslator(host);
     EXPECT_EQ(converter.ConvertUIValue(Variant::list({"a", 1})), Variant::list({"a~gb", "1~gb"}));
     EXPECT_EQ(converter.GBToBig5(kSimplified), kSimplified) << "a failing call leaves the text";
-    setEdition(Edition::v90());
 }

@@ -2,8 +2,8 @@
 
 #include "i18n/LangXqController.h"
 #include "i18n/XQFormGlyph.h"
+#include "tests/common/EditionScope.h"
 
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -202,33 +202,12 @@ TEST_F(XQFormTest, OneImageGlyphsGetADisabledImageOthersAreLeftAlone)
 TEST_F(XQFormTest, TheEarlierEditionsMakeNoDisabledImages)
 {
     for (const Edition *older : {&Edition::v70(), &Edition::v72()}) {
-        setEdition(*older);
+        const ravlinc::test::EditionScope scope(*older);
         const auto form = window<TfrmShellBase>();
         TBitBtn button(form.get());
         button.Glyph()->setImage(solid(16, 16, qRgb(0, 0, 0)));
         form->FormCreate(form.get());
         EXPECT_EQ(button.NumGlyphs(), 1) << older->name.toStdString();
         EXPECT_EQ(button.Glyph()->Width(), 16) << older->name.toStdString();
-    }
-}
-
-// With RAVLINC_SCREENSHOT_DIR set, a shell window as it shows in each interface code page.
-TEST_F(XQFormTest, Screenshots)
-{
-    const QString folder = qEnvironmentVariable("RAVLINC_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "RAVLINC_SCREENSHOT_DIR not set";
-    writeLanguage("ENG", "TfrmShellBase",
-                  QStringLiteral("<TfrmShellBase Caption='Acceptance report'><lblTitle Caption='Open report'/>"
-                                 "<cboKind Items_0='Acceptance' Items_1='Report'/><btnOk Caption='OK'/></TfrmShellBase>"));
-    for (const char *uiCodePage : {"936", "950", "437"}) {
-        useCodePages("936", uiCodePage);
-        const auto form = window<TfrmShellBase>();
-        form->SetCaption(QStringLiteral("委外验收报表"));
-        form->combo->SetItemIndex(0);
-        form->Show();
-        form->ConvertUI();
-        QDir().mkpath(folder);
-        EXPECT_TRUE(form->grab().save(QStringLiteral("%1/xqform-%2.png").arg(folder, QLatin1String(uiCodePage))));
     }
 }

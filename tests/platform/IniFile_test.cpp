@@ -1,3 +1,5 @@
+#include "ReaderNoise.h"
+
 #include "platform/system/IniFile.h"
 
 #include <QStringEncoder>
@@ -140,13 +142,26 @@ TEST(IniFile, MissingOrUnreadableFilesAreEmpty)
     EXPECT_TRUE(IniFile::fromFile(QString(), 936).sections().isEmpty());
 }
 
-TEST(IniFile, ArbitraryBytesNeverCrash)
+TEST(IniFile, EachSkippedLineIsNamedByItsNumber)
 {
-    QByteArray noise;
-    for (int i = 0; i < 4096; ++i)
-        noise += char((i * 7919 + 13) % 256);
-    const IniFile ini = IniFile::fromBytes(noise, 936);
-    (void)ini.sections();
-    (void)IniFile::fromBytes(QByteArray("\xFF\xFE["), 936);
-    (void)IniFile::fromBytes(QByteArray("[\0]\n\0=\0", 8), 950);
+    const struct {
+        QByteArray bytes;
+        QStringList warnings;
+    } cases[] = {
+        {"k=1\n[s]\nok=1\n", {"line 1: entry outside a section"}},
+        {"[s\nk=v\n[t]\nk=v\n", {"line 1: section header without \"]\"", "line 2: entry outside a section"}},
+        {"[s]\r\n=v\r\n\r\nno equals\r\n", {"line 2: empty key", "line 4: no \"=\""}},
+        {QByteArray("[\0]\n\0=\0", 8), {}},
+        {"\xFF\xFE[", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IniFile::fromBytes(c.bytes, 950).warnings(), c.warnings) << c.bytes.toHex().toStdString();
+}
+
+TEST(IniFile, ArbitraryBytesGiveOneNumberedWarningAtMostPerLine)
+{
+    const QByteArray noise = ravlinc::test::noiseBytes(7919, 13);
+    const QStringList warnings = IniFile::fromBytes(noise, 936).warnings();
+    EXPECT_FALSE(warnings.isEmpty());
+    ravlinc::test::expectOneNumberedWarningAtMostPerLine(warnings, noise);
 }

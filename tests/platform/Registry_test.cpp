@@ -1,3 +1,5 @@
+#include "ReaderNoise.h"
+
 #include "platform/system/Registry.h"
 
 #include <QFile>
@@ -123,13 +125,28 @@ TEST(Registry, MissingFileIsAnEmptyStore)
     EXPECT_FALSE(Registry::system().hasKey(kKey));
 }
 
-TEST(Registry, ArbitraryBytesNeverCrash)
+TEST(Registry, EachSkippedLineIsNamedByItsNumber)
 {
-    QByteArray noise;
-    for (int i = 0; i < 4096; ++i)
-        noise += char((i * 104729 + 7) % 256);
-    (void)Registry::fromBytes(noise).warnings();
-    (void)Registry::fromBytes(QByteArray("[k]\n\"a\"=hex:\\", 13));
-    (void)Registry::fromBytes(QByteArray("\xFF\xFE[", 3));
-    (void)Registry::fromBytes(QByteArray("[k]\n\"\\", 6));
+    const struct {
+        QByteArray bytes;
+        QStringList warnings;
+    } cases[] = {
+        {"\"v\"=\"1\"\n[k\n@=\"x\"\n",
+         {"line 1: value outside a key", "line 2: malformed key", "line 3: value outside a key"}},
+        {"[k]\n\"n\" \"x\"\n\"d\"=dword:zz\n", {"line 2: missing \"=\"", "line 3: malformed data"}},
+        {"[k]\n\"b\"=hex:01,\\\n  02\n\"c\"\n", {"line 4: missing \"=\""}},
+        {QByteArray("[k]\n\"\\", 6), {"line 2: malformed value name"}},
+        {QByteArray("[k]\n\"a\"=hex:\\", 13), {}},
+        {QByteArray("\xFF\xFE[", 3), {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Registry::fromBytes(c.bytes).warnings(), c.warnings) << c.bytes.toHex().toStdString();
+}
+
+TEST(Registry, ArbitraryBytesGiveOneNumberedWarningAtMostPerLine)
+{
+    const QByteArray noise = ravlinc::test::noiseBytes(104729, 7);
+    const QStringList warnings = Registry::fromBytes(noise).warnings();
+    EXPECT_FALSE(warnings.isEmpty());
+    ravlinc::test::expectOneNumberedWarningAtMostPerLine(warnings, noise);
 }

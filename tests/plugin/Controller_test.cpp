@@ -1,5 +1,6 @@
 #include "support/Edition.h"
 #include "tests/plugin/ControllerFixture.h"
+#include "tests/common/EditionScope.h"
 
 #include <QTimer>
 
@@ -122,11 +123,11 @@ TEST_F(ControllerTest, CommandReachesTheWindowOnlyForKindsFiveAndNine)
 
 TEST_F(ControllerTest, CommandInTheSevenTwoEditionPassesTheDataAsItIs)
 {
-    setEdition(Edition::v72());
+    ravlinc::test::EditionScope scope(Edition::v72());
     open();
     EXPECT_EQ(controller->Command(5, "five"), 0);
     const QString moduleName = window()->moduleName;
-    setEdition(Edition::v90());
+    scope.use(Edition::v90());
     EXPECT_EQ(window()->received, QVector<Variant>{Variant("five")});
     EXPECT_TRUE(moduleName.isEmpty());
 }

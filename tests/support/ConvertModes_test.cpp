@@ -1,5 +1,6 @@
 #include "support/ConvertModes.h"
 #include "support/Edition.h"
+#include "tests/common/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,10 @@ TEST(ConvertModes, BothBuilds)
         {&Edition::v72(), "950", "936", 3}, {&Edition::v72(), "950", "950", 0}, {&Edition::v72(), "936", "950", 1},
         {&Edition::v72(), "437", "1252", 1},
     };
-    const Edition saved = edition();
     for (const auto &c : uiCases) {
-        setEdition(*c.edition);
+        const ravlinc::test::EditionScope scope(*c.edition);
         EXPECT_EQ(UIConvertModeFor(c.ui, c.sys), c.mode) << c.edition->name.toStdString() << " " << c.ui << "/" << c.sys;
     }
-    setEdition(saved);
     const struct {
         const char *ui, *db;
         int mode;

@@ -1,6 +1,7 @@
 #include "support/CycleDate.h"
 
 #include "support/Edition.h"
+#include "tests/common/EditionScope.h"
 
 #include <ravlinc/Variant.h>
 
@@ -126,12 +127,12 @@ TEST(CycleDate, InvalidDefinitionsAndStartsGiveNoDate)
 
 TEST(CycleDate, HourKindFollowsTheEdition)
 {
-    setEdition(Edition::v72());
+    ravlinc::test::EditionScope scope(Edition::v72());
     expectFirstRuns({{"20240313", hourly("0130"), "20240313"}, {"20240313", hourly("0000"), ""},
                      {"20240313", hourly("2460"), ""}, {"20240313", hourly(1.5), ""}});
-    setEdition(Edition::v70());
+    scope.use(Edition::v70());
     EXPECT_FALSE(cycleFromVariant(hourly(1.5)).has_value());
-    setEdition(Edition::v90());
+    scope.use(Edition::v90());
     ASSERT_TRUE(cycleFromVariant(hourly(1.5)).has_value());
     EXPECT_EQ(std::get<EveryNHours>(*cycleFromVariant(hourly(1.5))).hours, 1.5);
 }

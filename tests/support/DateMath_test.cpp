@@ -1,6 +1,7 @@
 #include "support/DateMath.h"
 
 #include "support/Edition.h"
+#include "tests/common/EditionScope.h"
 
 #include <ravlinc/Variant.h>
 
@@ -53,9 +54,9 @@ TEST(DateMath, AddToYMDTakesPlatformDateValues)
 
 TEST(DateMath, LeapDayIntoACommonYearFollowsTheEdition)
 {
-    setEdition(Edition::v72());
+    ravlinc::test::EditionScope scope(Edition::v72());
     EXPECT_EQ(AddToYMD(Variant("20240229"), "Y", 1), "20250228");
-    setEdition(Edition::v90());
+    scope.use(Edition::v90());
     EXPECT_EQ(AddToYMD(Variant("20240229"), "Y", -1), "20240229");
 }
 

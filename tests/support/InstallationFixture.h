@@ -2,7 +2,7 @@
 // A throw-away installation for profile and logging tests: a temporary folder, a .reg file
 // naming it through RAVLINC_REGISTRY, helpers to write profile files, and the edition put back.
 
-#include "support/Edition.h"
+#include "tests/common/EditionScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +17,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_savedEdition = edition();
         m_savedRegistry = qgetenv("RAVLINC_REGISTRY");
     }
     void TearDown() override
     {
-        setEdition(m_savedEdition);
         qputenv("RAVLINC_REGISTRY", m_savedRegistry);
     }
 
@@ -62,6 +60,9 @@ protected:
         qputenv("RAVLINC_REGISTRY", path(QStringLiteral("installation.reg")).toLocal8Bit());
     }
 
+    // The edition for the rest of the test; the one before it comes back after.
+    void useEdition(const Edition &chosen) { m_edition.use(chosen); }
+
     QString readFile(const QString &file) const
     {
         QFile f(file);
@@ -70,7 +71,7 @@ protected:
 
 private:
     QTemporaryDir m_dir;
-    Edition m_savedEdition;
+    EditionScope m_edition{edition()};
     QByteArray m_savedRegistry;
 };
 

@@ -98,7 +98,8 @@ TEST_F(LoggingTest, UnwritableDirectoryFailsQuietly)
     useRegistry(regString("ClientPath", path("client")));
     EXPECT_FALSE(WriteAlertLog("libstrs", "x", "D"));
     EXPECT_FALSE(WriteGeneratorLog("x"));
-    EXPECT_NO_THROW(LogException(nullptr, "here", "note"));
+    LogException(nullptr, "here", "note");
+    EXPECT_EQ(readFile(path("client/Log")), QStringLiteral("a file where the log directory should be"));
     EXPECT_FALSE(WriteAlertLog("../escape", "x", "D"));
 }
 
@@ -147,7 +148,7 @@ TEST_F(LoggingTest, LogExceptionWritesEachLineToTheGeneratorLog)
     EXPECT_TRUE(lines[0].endsWith("] " + QString(34, '-') + " on Copy " + QString(34, '-')));
     EXPECT_TRUE(lines[4].endsWith("] Programer Message: while copying"));
 
-    setEdition(Edition::v72());
+    useEdition(Edition::v72());
     EXPECT_FALSE(WriteGeneratorLog("none"));
     EXPECT_TRUE(WriteAlertLog("libstrs", "alert logs stay", "D"));
 }

@@ -1,6 +1,7 @@
 #include "support/MsgButtonCaption.h"
 
 #include "support/Edition.h"
+#include "tests/common/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@ TEST(MsgButtonCaption, StandardButtonsGetTheirCaptions)
 
 TEST(MsgButtonCaption, EditionsWithPlatformCaptionsKeepTheName)
 {
-    setEdition(Edition::v72());
+    const ravlinc::test::EditionScope scope(Edition::v72());
     EXPECT_EQ(MsgButtonCaption("Yes"), "Yes");
-    setEdition(Edition::v90());
 }

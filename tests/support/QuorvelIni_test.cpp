@@ -101,7 +101,7 @@ TEST_F(ProfileTest, CodePagesAndConversionModes)
         {&Edition::v72(), 950, "UICodePage=936\n", "950", "936", "950", 1, 1},
     };
     for (const auto &c : cases) {
-        setEdition(*c.edition);
+        useEdition(*c.edition);
         writeFile("client/QuorvelC.ini", QByteArray("[CodePage]\n") + c.file);
         const TQuorvelIniC ini(environment({}, c.system));
         const std::string label = c.edition->name.toStdString() + " " + std::to_string(c.system) + " " + c.file;
@@ -166,7 +166,7 @@ TEST_F(ProfileTest, ClientKeysAndSupportCallBack)
         EXPECT_EQ(ini.ProductVersion(), QStringLiteral("9.0.1"));
         EXPECT_EQ(ini.Text("CheckInterval"), QStringLiteral("5"));
     }
-    setEdition(Edition::v70());
+    useEdition(Edition::v70());
     EXPECT_EQ(TQuorvelIniC(environment()).Text("CheckInterval"), QString()) << "7.0 has no such section";
 }
 
@@ -285,12 +285,12 @@ TEST_F(ProfileTest, ServerEditionDifferences)
 {
     writeFile("server/QuorvelS.ini", "[DBE Setting]\nMainServerName=db%1\nMainUserName=u\nXXXXXX=\nMainDBName=erp\n"
                                      "TempPassword=kept\nTempDBName=tmp\nTempDBKind=K\nSystemControlAddress=c\n");
-    setEdition(Edition::v70());
+    useEdition(Edition::v70());
     const TQuorvelIniS v70(environment());
     EXPECT_EQ(v70.SystemControlAddress(), QString());
     EXPECT_EQ(v70.DBSettings().count(1), 4);
 
-    setEdition(Edition::v72());
+    useEdition(Edition::v72());
     const TQuorvelIniS v72(environment());
     const Variant db = v72.DBSettings();
     ASSERT_EQ(db.count(1), 5);

@@ -77,7 +77,7 @@ TEST_F(SqlPasswordTest, BadPairReadsAsFaultedAndIsLoggedOnce)
 TEST_F(SqlPasswordTest, TraditionalBuild)
 {
     useRegistry(regString("ClientPath", path("client")));
-    setEdition(Edition::v72());
+    useEdition(Edition::v72());
     EXPECT_EQ(DecodeSQLSa("zz", 950), QStringLiteral("Qv_Kom_Secret_Faulted"));
     EXPECT_TRUE(generatorLogs().isEmpty()) << "no generator log in this build";
     EXPECT_EQ(DecodeSQLSa("", 950).size(), 25);

@@ -1,6 +1,7 @@
 #include "support/YmdText.h"
 
 #include "support/Edition.h"
+#include "tests/common/EditionScope.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,9 @@ TEST(YmdText, ValidationMatchesWhatCanBeRead)
 
 TEST(YmdText, EditionsWithoutTheRangeTestAcceptEarlyDates)
 {
-    setEdition(Edition::v72());
+    const ravlinc::test::EditionScope scope(Edition::v72());
     EXPECT_TRUE(IsValidYMD("17521231"));
     EXPECT_FALSE(IsValidYMD("2024021"));
-    setEdition(Edition::v90());
 }
 
 TEST(YmdText, WritesInternalTexts)

@@ -19,7 +19,7 @@ class Manager : public WorkCenterFixture {};
 TEST_F(Manager, AnswersItsPropertiesAndYieldsItsServices)
 {
     EXPECT_EQ(manager->get(QStringLiteral("ProductID")).type(), Variant::Type::Int);
-    EXPECT_NO_THROW(manager->get(QStringLiteral("versiontype")));
+    EXPECT_EQ(manager->get(QStringLiteral("versiontype")).toString(), QStringLiteral("9.0 Demo"));
     for (const char *name : {"Com_Counter", "Com_Validator", "Com_F2Window", "Com_VarManager", "Com_Phrase"})
         EXPECT_TRUE(manager->get(QLatin1String(name)).object()) << name;
     EXPECT_EQ(manager->get(QStringLiteral("Com_Counter")).object(), manager->get(QStringLiteral("COM_COUNTER")).object());
