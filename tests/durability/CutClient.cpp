@@ -2,6 +2,7 @@
 
 #include "outside/reportcounter/ReportCounterModule.h"
 #include "platform/data/WireClient.h"
+#include "platform/data/WireErrors.h"
 
 namespace ravlinc::testing {
 
@@ -14,7 +15,7 @@ constexpr int kTimeoutMs = 30000;
 } // namespace
 
 CutClientOutcome runCutClient(quint16 port, const Workload &workload, int round, int client, const PowerCutDisk &disk,
-                              std::atomic<int> &answeredSoFar)
+                              CutClientCounts &counts)
 {
     CutClientOutcome outcome;
     WireClient wire;
@@ -24,19 +25,28 @@ CutClientOutcome runCutClient(quint16 port, const Workload &workload, int round,
         for (int n = 0; n < kMostWrites; ++n) {
             const Write write = workload.write(round, client, n);
             outcome.unanswered = Row{write.key, write.value};
-            const Variant answer = wire.call(write.method, write.args);
+            std::optional<QString> stored;
+            QString refusal;
+            try {
+                const Variant answer = wire.call(write.method, write.args);
+                stored = workload.storedValue(write, answer);
+                refusal = answer.toString();
+            } catch (const RemoteError &e) {
+                refusal = QString::fromUtf8(e.what());
+            }
             if (disk.isCut())
                 return outcome;
-            const std::optional<QString> stored = workload.storedValue(write, answer);
             if (!stored) {
-                outcome.failure = QStringLiteral("refused: ") + answer.toString();
-                return outcome;
+                outcome.lastRefusal = refusal;
+                ++outcome.refused;
+                ++counts.refused;
+                continue;
             }
             outcome.answered.push_back({write.key, *stored});
             outcome.unanswered.reset();
-            ++answeredSoFar;
+            ++counts.answered;
         }
-    } catch (const std::exception &e) {
+    } catch (const ConnectionError &e) {
         if (!disk.isCut())
             outcome.failure = QString::fromUtf8(e.what());
     }

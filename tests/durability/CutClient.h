@@ -1,6 +1,6 @@
 #pragma once
 // One client of a power-cut round: stores one write after another, each answered before the
-// next, until the power goes. What it was told is stored counts only when the power was still
+// next, until the power goes; a refused write is followed by the next, as a user would go on. What it was told is stored counts only when the power was still
 // on once the answer had come: the service answers only after the sync, so that sync was
 // before the cut.
 
@@ -41,10 +41,18 @@ using Row = std::pair<QString, QString>;
 struct CutClientOutcome {
     std::vector<Row> answered;       // in order
     std::optional<Row> unanswered;   // the write under way when the client stopped
-    QString failure;                 // what went wrong while the power was on
+    int refused = 0;
+    QString lastRefusal;
+    QString failure;                 // a broken connection while the power was on
+};
+
+// What the clients of a round were told so far.
+struct CutClientCounts {
+    std::atomic<int> answered{0};
+    std::atomic<int> refused{0};
 };
 
 CutClientOutcome runCutClient(quint16 port, const Workload &workload, int round, int client, const PowerCutDisk &disk,
-                              std::atomic<int> &answeredSoFar);
+                              CutClientCounts &counts);
 
 } // namespace ravlinc::testing

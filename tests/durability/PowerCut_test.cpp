@@ -30,7 +30,7 @@ using CutKind = PowerCutDisk::CutKind;
 namespace {
 
 constexpr int kClients = 4;
-constexpr int kMostAnswersBeforeCut = 120;
+constexpr int kMostAnswersBeforeCut = 400;
 constexpr int kMostOperationsAfter = 40;
 const CutKind kCutKinds[] = {CutKind::Nothing, CutKind::TornLastPage, CutKind::PagesAtRandom};
 
@@ -118,22 +118,22 @@ protected:
 
     // The service runs on the disk until `cutWhen` has cut its power and every client has
     // stopped; then the power comes back.
-    std::vector<CutClientOutcome> serveUntilCut(const Workload &workload, int round, const std::function<void(int answered)> &cutWhen)
+    std::vector<CutClientOutcome> serveUntilCut(const Workload &workload, int round, const std::function<void(const CutClientCounts &)> &cutWhen)
     {
         auto service = std::make_unique<appserver::AppServerService>(address());
         QString error;
         EXPECT_TRUE(service->listen(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
-        std::atomic<int> answered{0};
+        CutClientCounts counts;
         std::vector<CutClientOutcome> outcomes(kClients);
         std::vector<std::unique_ptr<QThread>> clients;
         const quint16 port = service->port();
         for (int c = 0; c < kClients; ++c) {
-            clients.emplace_back(QThread::create([&, c] { outcomes[size_t(c)] = runCutClient(port, workload, round, c, disk(), answered); }));
+            clients.emplace_back(QThread::create([&, c] { outcomes[size_t(c)] = runCutClient(port, workload, round, c, disk(), counts); }));
             clients.back()->start();
         }
         const auto stopped = [&] { return std::none_of(clients.begin(), clients.end(), [](auto &t) { return t->isRunning(); }); };
         EXPECT_TRUE(serveUntil([&] {
-            cutWhen(answered);
+            cutWhen(counts);
             // Clients that all stopped on their own end the round as well.
             if (stopped() && !disk().isCut())
                 disk().cutAfter(0, CutKind::Nothing, 0);
@@ -151,14 +151,16 @@ protected:
                          .arg(QLatin1String(workload.name)).arg(round.number).arg(round.seed)
                          .arg(round.operationsAfter).arg(round.answersBeforeCut).arg(int(round.kind)).toStdString());
         bool armed = false;
-        const auto outcomes = serveUntilCut(workload, round.number, [&](int answered) {
-            if (!armed && answered >= round.answersBeforeCut) {
+        const auto outcomes = serveUntilCut(workload, round.number, [&](const CutClientCounts &counts) {
+            if (!armed && counts.answered >= round.answersBeforeCut) {
                 disk().cutAfter(round.operationsAfter, round.kind, round.seed);
                 armed = true;
             }
         });
-        for (const CutClientOutcome &outcome : outcomes)
+        for (const CutClientOutcome &outcome : outcomes) {
             EXPECT_EQ(outcome.failure, "") << "before the power went";
+            EXPECT_EQ(outcome.refused, 0) << outcome.lastRefusal.toStdString();
+        }
         expect(outcomes);
         checkImage(workload);
     }
@@ -216,18 +218,21 @@ TEST_F(PowerCutTest, EverySavedSchemeOutlivesTheCuts)
 TEST_F(PowerCutTest, AfterAFailedSyncOfTheLogNothingMoreIsAnswered)
 {
     constexpr int kAnswersBeforeFailure = 20;
-    constexpr int kAnswersAfterFailure = 200;
+    constexpr int kCallsAfterFailure = 200;
     int failedAt = -1;
-    const auto outcomes = serveUntilCut(kJobs, 0, [&](int answered) {
-        if (failedAt < 0 && answered >= kAnswersBeforeFailure) {
+    const auto outcomes = serveUntilCut(kJobs, 0, [&](const CutClientCounts &counts) {
+        const int calls = counts.answered + counts.refused;
+        if (failedAt < 0 && counts.answered >= kAnswersBeforeFailure) {
             disk().failNextSync(address().path + QStringLiteral("-wal"));
-            failedAt = answered;
+            failedAt = calls;
         }
-        if (failedAt >= 0 && answered >= failedAt + kAnswersAfterFailure)
+        if (failedAt >= 0 && calls >= failedAt + kCallsAfterFailure)
             disk().cutAfter(0, CutKind::Nothing, 0);
     });
-    for (const CutClientOutcome &outcome : outcomes)
-        EXPECT_TRUE(outcome.failure.contains(QLatin1String("could not be synced"))) << outcome.failure.toStdString();
+    for (const CutClientOutcome &outcome : outcomes) {
+        EXPECT_EQ(outcome.failure, "");
+        EXPECT_TRUE(outcome.lastRefusal.contains(QLatin1String("could not be synced"))) << outcome.lastRefusal.toStdString();
+    }
     expect(outcomes);
     checkImage(kJobs);
 }
