@@ -10,8 +10,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include <sqlite3.h>
-
 namespace ravlinc::reportcounter {
 
 namespace {

@@ -32,7 +32,15 @@ namespace {
 constexpr int kClients = 4;
 constexpr int kMostAnswersBeforeCut = 400;
 constexpr int kMostOperationsAfter = 40;
-const CutKind kCutKinds[] = {CutKind::Nothing, CutKind::TornLastPage, CutKind::PagesAtRandom};
+struct Cut {
+    CutKind kind;
+    const char *name;
+};
+const Cut kCuts[] = {
+    {CutKind::Nothing, "nothing unsynced kept"},
+    {CutKind::TornLastPage, "the last page torn"},
+    {CutKind::PagesAtRandom, "unsynced pages kept at random"},
+};
 
 PowerCutDisk &disk()
 {
@@ -95,7 +103,7 @@ protected:
         quint32 seed;
         int answersBeforeCut;
         int operationsAfter;
-        CutKind kind;
+        Cut cut;
     };
 
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
@@ -113,7 +121,7 @@ protected:
         const quint32 seed = std::random_device()();
         std::mt19937 random(seed);
         return {number, seed, std::uniform_int_distribution(1, kMostAnswersBeforeCut)(random),
-                std::uniform_int_distribution(0, kMostOperationsAfter)(random), kCutKinds[number % std::size(kCutKinds)]};
+                std::uniform_int_distribution(0, kMostOperationsAfter)(random), kCuts[number % std::size(kCuts)]};
     }
 
     // The service runs on the disk until `cutWhen` has cut its power and every client has
@@ -147,13 +155,13 @@ protected:
 
     void runRound(const Workload &workload, const Round &round)
     {
-        SCOPED_TRACE(QStringLiteral("%1, round %2, seed %3: cut %4 operations after %5 answers, kind %6")
+        SCOPED_TRACE(QStringLiteral("%1, round %2, seed %3: cut %4 operations after %5 answers, %6")
                          .arg(QLatin1String(workload.name)).arg(round.number).arg(round.seed)
-                         .arg(round.operationsAfter).arg(round.answersBeforeCut).arg(int(round.kind)).toStdString());
+                         .arg(round.operationsAfter).arg(round.answersBeforeCut).arg(QLatin1String(round.cut.name)).toStdString());
         bool armed = false;
         const auto outcomes = serveUntilCut(workload, round.number, [&](const CutClientCounts &counts) {
             if (!armed && counts.answered >= round.answersBeforeCut) {
-                disk().cutAfter(round.operationsAfter, round.kind, round.seed);
+                disk().cutAfter(round.operationsAfter, round.cut.kind, round.seed);
                 armed = true;
             }
         });
