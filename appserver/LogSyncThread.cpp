@@ -1,5 +1,7 @@
 #include "LogSyncThread.h"
 
+#include "CallLog.h"
+
 namespace ravlinc::appserver {
 
 LogSyncThread::LogSyncThread(std::unique_ptr<reportcounter::WalFile> log, std::function<void()> idleAgain)
@@ -60,7 +62,7 @@ void LogSyncThread::run()
         std::vector<AfterSync> covered = std::exchange(m_waiting, {});
         m_syncing = true;
         lock.unlock();
-        const QString problem = m_log->sync();
+        const QString problem = sync();
         lock.lock();
         m_syncing = false;
         // Told before the answers go out: a client answered at once must find the log idle.
@@ -73,9 +75,17 @@ void LogSyncThread::run()
     }
 }
 
-void LogSyncThread::syncAndRun(std::vector<AfterSync> waiting)
+QString LogSyncThread::sync()
 {
     const QString problem = m_log->sync();
+    if (!problem.isEmpty() && !std::exchange(m_failed, true))
+        logLine(problem);
+    return problem;
+}
+
+void LogSyncThread::syncAndRun(std::vector<AfterSync> waiting)
+{
+    const QString problem = sync();
     for (const AfterSync &then : waiting)
         then(problem);
 }

@@ -40,6 +40,8 @@ public:
 private:
     void run();
     void syncAndRun(std::vector<AfterSync> waiting);
+    // Syncs the log; the first failure is also logged, as every later sync fails with it.
+    QString sync();
 
     std::unique_ptr<reportcounter::WalFile> m_log;
     const std::function<void()> m_idleAgain;
@@ -49,6 +51,7 @@ private:
     bool m_syncing = false;
     bool m_notifyWhenIdle = false;
     bool m_stopping = false;
+    bool m_failed = false;  // the log thread's, then finish's after it ended
     std::thread m_thread;
 };
 

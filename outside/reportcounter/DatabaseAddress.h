@@ -12,6 +12,9 @@ struct DatabaseAddress {
 
     Kind kind = Kind::Sqlite;
     QString path;      // SQLite file
+    // The SQLite VFS registered under this name opens the file instead of the default one;
+    // only tests name one, to see what the disk keeps. Never part of the text form.
+    QString vfs;
     QString host;      // PostgreSQL
     int port = 5432;
     QString name;

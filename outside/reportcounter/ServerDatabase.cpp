@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
-
-#include <sqlite3.h>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace ravlinc::reportcounter {
 
@@ -27,6 +27,22 @@ const QStringList kSqlitePragmas{
     QStringLiteral("PRAGMA journal_mode=WAL"),
     QStringLiteral("PRAGMA synchronous=FULL"),
 };
+
+const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+
+// A VFS is named through a URI, which only a connection opened with URIs reads as one.
+void setSqliteFile(QSqlDatabase &db, const DatabaseAddress &spec)
+{
+    if (spec.vfs.isEmpty()) {
+        db.setDatabaseName(spec.path);
+        db.setConnectOptions(kBusyTimeout);
+        return;
+    }
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(spec.path).absoluteFilePath());
+    uri.setQuery(QUrlQuery({{QStringLiteral("vfs"), spec.vfs}}));
+    db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+    db.setConnectOptions(kBusyTimeout + QStringLiteral(";QSQLITE_OPEN_URI"));
+}
 
 } // namespace
 
@@ -69,8 +85,7 @@ QString ServerDatabase::connect()
         if (!QDir().mkpath(QFileInfo(m_spec.path).absolutePath()))
             return QStringLiteral("cannot create the folder of %1").arg(m_spec.path);
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        m_db.setDatabaseName(m_spec.path);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        setSqliteFile(m_db, m_spec);
     } else {
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
         m_db.setHostName(m_spec.host);
@@ -170,7 +185,7 @@ std::unique_ptr<WalFile> ServerDatabase::leaveSyncToCaller(QString *reason)
         *reason = QStringLiteral("the database syncs its own commits");
         return nullptr;
     }
-    auto log = WalFile::open(QString::fromUtf8(sqlite3_db_filename(m_sqlite, "main")), reason);
+    auto log = WalFile::open(m_sqlite, reason);
     if (!log)
         return nullptr;
     // WAL with NORMAL: a commit is written to the log, synced by the log's owner; a checkpoint

@@ -7,8 +7,11 @@
 #include "outside/reportcounter/SqlText.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QSqlQuery>
 #include <QThread>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <mutex>
@@ -47,9 +50,13 @@ TEST_F(LogSyncTest, OnlyACallerThatTakesTheLogMakesCommitsReturnBeforeTheDisk)
 
 TEST_F(LogSyncTest, ADatabaseWithoutALogKeepsItsOwnSyncAndSaysWhy)
 {
+    // A rollback journal, not a write-ahead log.
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(m_dir.filePath(QStringLiteral("journal.db"))).constData(), &db), SQLITE_OK);
     QString reason;
-    EXPECT_FALSE(WalFile::open(m_dir.filePath(QStringLiteral("absent.db")), &reason));
-    EXPECT_TRUE(reason.contains(QLatin1String("absent.db-wal"))) << reason.toStdString();
+    EXPECT_FALSE(WalFile::open(db, &reason));
+    EXPECT_TRUE(reason.contains(QLatin1String("journal.db-wal"))) << reason.toStdString();
+    sqlite3_close(db);
 }
 
 TEST_F(LogSyncTest, WhatWaitsForASyncRunsOnceAndInOrderAlsoAfterTheThreadEnds)
