@@ -5,18 +5,17 @@
 
 #include "outside/reportcounter/ServerDatabase.h"
 
-#include <QTcpSocket>
+#include <unistd.h>
 
 #include <utility>
 
 namespace ravlinc::appserver {
 
-AppServerService::AppServerService(const reportcounter::DatabaseAddress &database)
-    : m_address(database), m_returning([this] { commitGroup(); })
+AppServerService::AppServerService(const reportcounter::DatabaseAddress &database, const ServiceLimits &limits)
+    : m_address(database), m_limits(limits), m_returning([this] { commitGroup(); })
 {
-    // Room for many clients connecting at once.
-    m_server.setMaxPendingConnections(256);
-    connect(&m_server, &QTcpServer::newConnection, this, &AppServerService::acceptConnections);
+    connect(&m_server, &DescriptorTcpServer::connectionAccepted, this, &AppServerService::accept);
+    connect(&m_server, &QTcpServer::acceptError, this, &AppServerService::acceptFailed);
 }
 
 AppServerService::~AppServerService()
@@ -24,7 +23,7 @@ AppServerService::~AppServerService()
     // What its thread sends may come back to this object's thread: it ends first.
     m_logSync.reset();
     // The sessions hold modules that use the group's connection.
-    qDeleteAll(m_server.findChildren<QTcpSocket *>());
+    qDeleteAll(findChildren<ServerSession *>(Qt::FindDirectChildrenOnly));
 }
 
 bool AppServerService::listen(const QHostAddress &address, quint16 port, QString *error)
@@ -46,10 +45,61 @@ bool AppServerService::listen(const QHostAddress &address, quint16 port, QString
     return false;
 }
 
-void AppServerService::acceptConnections()
+void AppServerService::accept(int descriptor)
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection())
-        new ServerSession(socket, *this);
+    // The server takes every client already waiting before it looks at a pause again.
+    if (m_connections >= m_limits.maxConnections) {
+        ::close(descriptor);
+        logLine(QStringLiteral("a connection refused: %1 connections are open").arg(m_connections));
+        return;
+    }
+    auto *session = new ServerSession(descriptor, *this, m_limits);
+    session->setParent(this);
+    connect(session, &ServerSession::ended, this, &AppServerService::sessionEnded);
+    if (++m_connections < m_limits.maxConnections)
+        return;
+    // Further clients wait in the backlog until a connection ends.
+    m_server.pauseAccepting();
+    m_acceptingPaused = true;
+    logLine(QStringLiteral("%1 connections: accepting no more until one ends").arg(m_connections));
+}
+
+void AppServerService::acceptFailed()
+{
+    // The server has paused accepting (out of descriptors, say): retrying at once would only
+    // fail again, so it waits until a connection ends.
+    m_acceptingPaused = true;
+    logLine(QStringLiteral("cannot accept a connection (%1): accepting again when one ends").arg(m_server.errorString()));
+}
+
+void AppServerService::sessionEnded(ServerSession *session)
+{
+    --m_connections;
+    m_waitingForFrameRoom.remove(session);
+    resumeAcceptingIfRoom();
+}
+
+void AppServerService::resumeAcceptingIfRoom()
+{
+    if (!m_acceptingPaused || m_connections >= m_limits.maxConnections || !m_server.isListening())
+        return;
+    m_acceptingPaused = false;
+    m_server.resumeAccepting();
+}
+
+void AppServerService::frameBytesChanged(qint64 delta)
+{
+    m_bufferedFrameBytes += delta;
+    if (delta >= 0 || m_waitingForFrameRoom.isEmpty())
+        return;
+    // Each looks again and waits again while there is still no room.
+    for (ServerSession *session : std::exchange(m_waitingForFrameRoom, {}))
+        QMetaObject::invokeMethod(session, &ServerSession::resumeReading, Qt::QueuedConnection);
+}
+
+void AppServerService::waitForFrameRoom(ServerSession *session)
+{
+    m_waitingForFrameRoom.insert(session);
 }
 
 void AppServerService::submit(const std::shared_ptr<AnswerOutlet> &outlet, const GroupCommit::Call &call)
@@ -113,7 +163,7 @@ void AppServerService::shutdown()
     // Nobody is waited for any more: what is pending is committed now.
     m_returning.expect({});
     commitGroup();
-    for (ServerSession *session : m_server.findChildren<ServerSession *>())
+    for (ServerSession *session : findChildren<ServerSession *>(Qt::FindDirectChildrenOnly))
         session->closeGracefully();
 }
 

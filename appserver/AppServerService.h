@@ -11,13 +11,15 @@
 #include "GroupCommit.h"
 #include "LogSyncThread.h"
 #include "ReturningCallers.h"
-#include "UnbufferedTcpServer.h"
+#include "DescriptorTcpServer.h"
+#include "ServiceLimits.h"
 
 #include "outside/reportcounter/DatabaseAddress.h"
 #include "platform/wire/Message.h"
 
 #include <QHostAddress>
 #include <QObject>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -30,7 +32,7 @@ class ServerSession;
 class AppServerService : public QObject {
     Q_OBJECT
 public:
-    explicit AppServerService(const reportcounter::DatabaseAddress &database);
+    AppServerService(const reportcounter::DatabaseAddress &database, const ServiceLimits &limits);
     ~AppServerService() override;
 
     // Opens the database connection and listens; false with the reason.
@@ -43,8 +45,17 @@ public:
     // Stops accepting, runs, commits and answers what is pending, closes every connection.
     void shutdown();
 
+    // Bytes of unfinished frames held across all connections.
+    qint64 bufferedFrameBytes() const { return m_bufferedFrameBytes; }
+    void frameBytesChanged(qint64 delta);
+    // `session` reads again once some connection's frame bytes are released.
+    void waitForFrameRoom(ServerSession *session);
+
 private:
-    void acceptConnections();
+    void accept(int descriptor);
+    void acceptFailed();
+    void sessionEnded(ServerSession *session);
+    void resumeAcceptingIfRoom();
     void commitGroup();
     void sendAfterSync(const std::vector<std::shared_ptr<AnswerOutlet>> &outlets, const std::vector<wire::Message> &answers);
 
@@ -53,7 +64,12 @@ private:
     std::unique_ptr<LogSyncThread> m_logSync;
     // Before the server: the sessions (its children) go first, while the connection is open.
     std::optional<GroupCommit> m_group;
-    UnbufferedTcpServer m_server;
+    const ServiceLimits m_limits;
+    DescriptorTcpServer m_server;
+    int m_connections = 0;
+    bool m_acceptingPaused = false;
+    qint64 m_bufferedFrameBytes = 0;
+    QSet<ServerSession *> m_waitingForFrameRoom;
     // Where the answers of the pending group go, in the order of the calls.
     std::vector<std::shared_ptr<AnswerOutlet>> m_waiting;
     ReturningCallers m_returning;

@@ -19,8 +19,13 @@ struct AppCommand {
 const QStringList kDatabase{QStringLiteral("--database")};
 
 const AppCommand kCommands[] = {
-    {{QStringLiteral("serve")}, {QStringLiteral("--listen"), QStringLiteral("--database")},
-     "serve [--listen HOST:PORT] [--database sqlite:PATH|postgresql://USER@HOST:PORT/NAME]", &serve},
+    {{QStringLiteral("serve")},
+     {QStringLiteral("--listen"), QStringLiteral("--database"), QStringLiteral("--max-connections"), QStringLiteral("--idle-timeout"),
+      QStringLiteral("--log"), QStringLiteral("--log-max-bytes")},
+     "serve [--listen HOST:PORT] [--database sqlite:PATH|postgresql://USER@HOST:PORT/NAME]\n"
+     "        [--max-connections N (1000)] [--idle-timeout SECONDS (300)]\n"
+     "        [--log FILE (standard output)] [--log-max-bytes N (10485760; then FILE.1 keeps the older lines)]",
+     &serve},
     {{QStringLiteral("jobs"), QStringLiteral("list")}, kDatabase, "jobs list [--database SPEC]", &listJobs},
     {{QStringLiteral("jobs"), QStringLiteral("show")}, kDatabase, "jobs show REF [--database SPEC]", &showJob},
     {{QStringLiteral("schemes"), QStringLiteral("list")}, kDatabase, "schemes list [--database SPEC]", &listSchemes},

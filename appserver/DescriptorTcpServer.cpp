@@ -1,0 +1,10 @@
+#include "DescriptorTcpServer.h"
+
+namespace ravlinc::appserver {
+
+void DescriptorTcpServer::incomingConnection(qintptr descriptor)
+{
+    emit connectionAccepted(int(descriptor));
+}
+
+} // namespace ravlinc::appserver
