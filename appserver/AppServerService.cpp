@@ -5,8 +5,6 @@
 
 #include "outside/reportcounter/ServerDatabase.h"
 
-#include <unistd.h>
-
 #include <utility>
 
 namespace ravlinc::appserver {
@@ -14,8 +12,8 @@ namespace ravlinc::appserver {
 AppServerService::AppServerService(const reportcounter::DatabaseAddress &database, const ServiceLimits &limits)
     : m_address(database), m_limits(limits), m_returning([this] { commitGroup(); })
 {
-    connect(&m_server, &DescriptorTcpServer::connectionAccepted, this, &AppServerService::accept);
-    connect(&m_server, &QTcpServer::acceptError, this, &AppServerService::acceptFailed);
+    connect(&m_listener, &ConnectionListener::connectionAccepted, this, &AppServerService::accept);
+    connect(&m_listener, &ConnectionListener::outOfDescriptors, this, &AppServerService::outOfDescriptors);
 }
 
 AppServerService::~AppServerService()
@@ -39,68 +37,52 @@ bool AppServerService::listen(const QHostAddress &address, quint16 port, QString
     else
         logLine(QStringLiteral("each commit waits for the disk itself: ") + reason);
     m_group.emplace(std::move(database));
-    if (m_server.listen(address, port))
+    QString listenError;
+    if (m_listener.listen(address, port, &listenError))
         return true;
-    *error = QStringLiteral("cannot listen on %1:%2: %3").arg(address.toString()).arg(port).arg(m_server.errorString());
+    *error = QStringLiteral("cannot listen on %1:%2: %3").arg(address.toString()).arg(port).arg(listenError);
     return false;
 }
 
 void AppServerService::accept(int descriptor)
 {
-    // The server takes every client already waiting before it looks at a pause again.
-    if (m_connections >= m_limits.maxConnections) {
-        ::close(descriptor);
-        logLine(QStringLiteral("a connection refused: %1 connections are open").arg(m_connections));
-        return;
-    }
     auto *session = new ServerSession(descriptor, *this, m_limits);
     session->setParent(this);
     connect(session, &ServerSession::ended, this, &AppServerService::sessionEnded);
     if (++m_connections < m_limits.maxConnections)
         return;
-    // Further clients wait in the backlog until a connection ends.
-    m_server.pauseAccepting();
-    m_acceptingPaused = true;
-    logLine(QStringLiteral("%1 connections: accepting no more until one ends").arg(m_connections));
+    pauseAccepting(QStringLiteral("%1 connections").arg(m_connections));
 }
 
-void AppServerService::acceptFailed()
+// Further clients wait in the backlog until a connection ends: retrying at once would only
+// fail again.
+void AppServerService::pauseAccepting(const QString &why)
 {
-    // The server has paused accepting (out of descriptors, say): retrying at once would only
-    // fail again, so it waits until a connection ends.
+    m_listener.setPaused(true);
     m_acceptingPaused = true;
-    logLine(QStringLiteral("cannot accept a connection (%1): accepting again when one ends").arg(m_server.errorString()));
+    logLine(why + QStringLiteral(": accepting no more until a connection ends"));
 }
 
-void AppServerService::sessionEnded(ServerSession *session)
+void AppServerService::outOfDescriptors(const QString &reason)
+{
+    pauseAccepting(QStringLiteral("cannot accept a connection (%1)").arg(reason));
+}
+
+void AppServerService::sessionEnded()
 {
     --m_connections;
-    m_waitingForFrameRoom.remove(session);
     resumeAcceptingIfRoom();
 }
 
 void AppServerService::resumeAcceptingIfRoom()
 {
-    if (!m_acceptingPaused || m_connections >= m_limits.maxConnections || !m_server.isListening())
+    if (!m_acceptingPaused || m_connections >= m_limits.maxConnections || !m_listener.isListening())
         return;
     m_acceptingPaused = false;
-    m_server.resumeAccepting();
+    m_listener.setPaused(false);
 }
 
-void AppServerService::frameBytesChanged(qint64 delta)
-{
-    m_bufferedFrameBytes += delta;
-    if (delta >= 0 || m_waitingForFrameRoom.isEmpty())
-        return;
-    // Each looks again and waits again while there is still no room.
-    for (ServerSession *session : std::exchange(m_waitingForFrameRoom, {}))
-        QMetaObject::invokeMethod(session, &ServerSession::resumeReading, Qt::QueuedConnection);
-}
 
-void AppServerService::waitForFrameRoom(ServerSession *session)
-{
-    m_waitingForFrameRoom.insert(session);
-}
 
 void AppServerService::submit(const std::shared_ptr<AnswerOutlet> &outlet, const GroupCommit::Call &call)
 {
@@ -157,7 +139,7 @@ void AppServerService::sendAfterSync(const std::vector<std::shared_ptr<AnswerOut
 
 void AppServerService::shutdown()
 {
-    m_server.close();
+    m_listener.close();
     if (m_logSync)
         m_logSync->finish();
     // Nobody is waited for any more: what is pending is committed now.

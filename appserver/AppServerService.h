@@ -11,7 +11,7 @@
 #include "GroupCommit.h"
 #include "LogSyncThread.h"
 #include "ReturningCallers.h"
-#include "DescriptorTcpServer.h"
+#include "ConnectionListener.h"
 #include "ServiceLimits.h"
 
 #include "outside/reportcounter/DatabaseAddress.h"
@@ -19,7 +19,6 @@
 
 #include <QHostAddress>
 #include <QObject>
-#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -37,7 +36,7 @@ public:
 
     // Opens the database connection and listens; false with the reason.
     bool listen(const QHostAddress &address, quint16 port, QString *error);
-    quint16 port() const { return m_server.serverPort(); }
+    quint16 port() const { return m_listener.port(); }
 
     // Runs the call in the open group; its answer goes out once the group is committed.
     void submit(const std::shared_ptr<AnswerOutlet> &outlet, const GroupCommit::Call &call);
@@ -47,15 +46,14 @@ public:
 
     // Bytes of unfinished frames held across all connections.
     qint64 bufferedFrameBytes() const { return m_bufferedFrameBytes; }
-    void frameBytesChanged(qint64 delta);
-    // `session` reads again once some connection's frame bytes are released.
-    void waitForFrameRoom(ServerSession *session);
+    void frameBytesChanged(qint64 delta) { m_bufferedFrameBytes += delta; }
 
 private:
     void accept(int descriptor);
-    void acceptFailed();
-    void sessionEnded(ServerSession *session);
+    void outOfDescriptors(const QString &reason);
+    void sessionEnded();
     void resumeAcceptingIfRoom();
+    void pauseAccepting(const QString &why);
     void commitGroup();
     void sendAfterSync(const std::vector<std::shared_ptr<AnswerOutlet>> &outlets, const std::vector<wire::Message> &answers);
 
@@ -65,11 +63,10 @@ private:
     // Before the server: the sessions (its children) go first, while the connection is open.
     std::optional<GroupCommit> m_group;
     const ServiceLimits m_limits;
-    DescriptorTcpServer m_server;
+    ConnectionListener m_listener;
     int m_connections = 0;
     bool m_acceptingPaused = false;
     qint64 m_bufferedFrameBytes = 0;
-    QSet<ServerSession *> m_waitingForFrameRoom;
     // Where the answers of the pending group go, in the order of the calls.
     std::vector<std::shared_ptr<AnswerOutlet>> m_waiting;
     ReturningCallers m_returning;

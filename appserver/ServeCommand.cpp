@@ -12,7 +12,6 @@
 #include <climits>
 #include <optional>
 
-#include <malloc.h>
 #include <sys/resource.h>
 
 namespace ravlinc::appserver {
@@ -21,9 +20,6 @@ namespace {
 
 constexpr quint16 kDefaultPort = 211;
 constexpr qint64 kDefaultLogMaxBytes = 10 * 1024 * 1024;
-// Buffers from this size on are mapped for themselves and given back when freed: without a
-// fixed bound the allocator raises its own after each large frame and keeps such memory.
-constexpr int kMappedFromBytes = 256 * 1024;
 
 // A whole number of at least `least`, or nothing.
 std::optional<qint64> countOption(const CommandLine &line, const QString &name, qint64 fallback, qint64 least)
@@ -95,7 +91,6 @@ int serve(const CommandLine &line)
     if (!openLog(line, &exitCode))
         return exitCode;
     raiseDescriptorLimit();
-    ::mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
     // Opened here to report a wrong address or schema at once; the service opens its own.
     auto checked = openDatabase(line);
     if (!checked)

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <cerrno>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -21,6 +22,8 @@ using reportcounter::ServerDatabase;
 using wire::Message;
 
 namespace {
+
+constexpr qsizetype kLargeMessageBytes = 1024 * 1024;
 
 QString peerText(int descriptor)
 {
@@ -101,7 +104,7 @@ void ServerSession::end()
     m_outlet->shutDown();
     m_decoder = wire::FrameDecoder();
     accountFrameBytes();
-    emit ended(this);
+    emit ended();
     deleteLater();
 }
 
@@ -117,15 +120,18 @@ bool ServerSession::answersPileUp()
     return m_outlet->backlogOver(m_limits.maxQueuedAnswers, m_limits.maxQueuedAnswerBytes);
 }
 
-bool ServerSession::waitsForFrameRoom() const
+bool ServerSession::outOfFrameRoom() const
 {
     return m_decoder.buffered() >= ServiceLimits::kFrameBytesOfItsOwn && m_service.bufferedFrameBytes() >= m_limits.maxBufferedFrameBytes;
 }
 
 void ServerSession::readFrames()
 {
-    if (answersPileUp() || waitsForFrameRoom())
+    if (answersPileUp())
         return resumeReading();  // which finds it must wait
+    // Waiting for room could wait for ever: those that hold it may never finish their frames.
+    if (outOfFrameRoom())
+        return refuseStream(QStringLiteral("the service holds too many unfinished messages; send this one again later"));
     const int descriptor = m_outlet->descriptor();
     const bool open = m_decoder.readFrom([descriptor](char *data, qint64 size) { return receive(descriptor, data, size); },
                                          m_decoder.buffered() + ServiceLimits::kReadPerPass);
@@ -139,31 +145,42 @@ void ServerSession::readFrames()
 void ServerSession::serveFrames()
 {
     try {
-        while (!m_closing && !answersPileUp()) {
+        for (int served = 0; !m_closing && !answersPileUp(); ++served) {
+            if (served == ServiceLimits::kFramesPerPass) {
+                // The rest in a later pass: the group commits, and the other connections are
+                // served, in between.
+                QMetaObject::invokeMethod(this, &ServerSession::serveFrames, Qt::QueuedConnection);
+                break;
+            }
             const auto payload = m_decoder.next();
             if (!payload)
                 break;
             handle(*payload);
+            // Its call has run: the allocator keeps what a large message took unless told.
+            if (payload->size() > kLargeMessageBytes)
+                ::malloc_trim(0);
             m_idle.start();
         }
     } catch (const wire::WireError &e) {
-        // The stream has lost its frame boundaries: answer once and drop this connection only.
-        const QString reason = QString::fromUtf8(e.what());
-        logCall(m_peer, QStringLiteral("(frame)"), QStringLiteral("error: ") + reason, 0);
-        m_outlet->expectAnswer();
-        m_outlet->send(AnswerOutlet::frame(Message::error(0, reason)));
-        closeGracefully();
+        refuseStream(QString::fromUtf8(e.what()));
     }
     accountFrameBytes();
+}
+
+void ServerSession::refuseStream(const QString &reason)
+{
+    // The stream has lost its frame boundaries: answer once and drop this connection only.
+    logCall(m_peer, QStringLiteral("(frame)"), QStringLiteral("error: ") + reason, 0);
+    m_outlet->expectAnswer();
+    m_outlet->send(AnswerOutlet::frame(Message::error(0, reason)));
+    closeGracefully();
 }
 
 void ServerSession::resumeReading()
 {
     if (m_closing || m_ended)
         return;
-    const bool holdBack = answersPileUp() || waitsForFrameRoom();
-    if (holdBack && waitsForFrameRoom())
-        m_service.waitForFrameRoom(this);
+    const bool holdBack = answersPileUp();
     m_readable.setEnabled(!holdBack);
     // Frames read before it held back are served now.
     if (!holdBack)

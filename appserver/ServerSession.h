@@ -2,8 +2,8 @@
 // One client connection of the service: its socket, its frame decoder and its own module
 // instance, created when the client names the server class. The event loop reads the frames; the
 // calls, with the module, run in the service's groups. It reads no further while the client
-// leaves too many answers unread or the service holds too many bytes of unfinished frames, and
-// it closes a connection that stays idle.
+// leaves too many answers unread, it refuses a frame that would take the service's unfinished
+// frames past their bound, and it closes a connection that stays idle.
 
 #include "AnswerOutlet.h"
 #include "ServiceLimits.h"
@@ -30,12 +30,12 @@ public:
     QString peer() const { return m_peer; }
     // Closes after what was sent has been written.
     void closeGracefully();
-    // Reads again when nothing holds it back any more.
+    // Reads again unless its client still leaves too many answers unread.
     void resumeReading();
 
 signals:
     // The connection is over; the session is deleted later.
-    void ended(ServerSession *session);
+    void ended();
 
 private:
     // What the calls of this connection share; a call read before the client left still runs.
@@ -45,7 +45,9 @@ private:
     void serveFrames();
     void writeAnswers();
     bool answersPileUp();
-    bool waitsForFrameRoom() const;
+    bool outOfFrameRoom() const;
+    // Answers an error (id 0) and closes: the rest of the stream cannot be read as frames.
+    void refuseStream(const QString &reason);
     // Tells the service how many bytes of unfinished frames this connection now holds.
     void accountFrameBytes();
     void timeOutIfIdle();

@@ -12,15 +12,18 @@ struct ServiceLimits {
     int idleTimeoutSeconds = 300;
     // Answers waiting for a client to read them, and calls waiting for their answers: past
     // either bound the connection's further calls are not read until it has drained.
-    int maxQueuedAnswers = 256;
+    int maxQueuedAnswers = 64;
     qint64 maxQueuedAnswerBytes = 4 * 1024 * 1024;
     // Bytes of unfinished frames held across all connections. Each connection always has room
-    // for its first kFrameBytesOfItsOwn; beyond that it waits while the total is over the bound.
+    // for its first kFrameBytesOfItsOwn; beyond that, a frame that finds the total over the
+    // bound is refused and its connection closed.
     qint64 maxBufferedFrameBytes = 128 * 1024 * 1024;
     static constexpr qint64 kFrameBytesOfItsOwn = 64 * 1024;
     // Read from one connection in one pass of the event loop: a large frame arrives over several
     // passes, and the other connections are served in between.
     static constexpr qint64 kReadPerPass = 256 * 1024;
+    // Messages served from one connection in one pass.
+    static constexpr int kFramesPerPass = 16;
 };
 
 } // namespace ravlinc::appserver
