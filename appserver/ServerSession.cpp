@@ -129,6 +129,10 @@ void ServerSession::readFrames()
 {
     if (answersPileUp())
         return resumeReading();  // which finds it must wait
+    // What was read is served before more is read: a client that sends faster than its calls
+    // are served leaves the rest in its socket, not in this process.
+    if (m_decoder.hasWholeFrame())
+        return serveFrames();
     // Waiting for room could wait for ever: those that hold it may never finish their frames.
     if (outOfFrameRoom())
         return refuseStream(QStringLiteral("the service holds too many unfinished messages; send this one again later"));

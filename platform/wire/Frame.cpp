@@ -71,6 +71,12 @@ bool FrameDecoder::readFrom(const Reader &read, qsizetype room)
     return true;
 }
 
+bool FrameDecoder::hasWholeFrame() const
+{
+    return buffered() >= kFrameLengthBytes
+        && buffered() - kFrameLengthBytes >= qsizetype(qFromBigEndian<quint32>(m_buffer.constData() + m_offset));
+}
+
 std::optional<QByteArray> FrameDecoder::next()
 {
     if (buffered() < kFrameLengthBytes)

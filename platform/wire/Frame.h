@@ -37,6 +37,8 @@ public:
     // frame announces more than the limit; the stream cannot be trusted after that.
     std::optional<QByteArray> next();
     qsizetype buffered() const { return m_buffer.size() - m_offset; }
+    // True when next() has a payload to hand out.
+    bool hasWholeFrame() const;
 
 private:
     // Drops what was handed out before the buffer grows again.

@@ -189,8 +189,9 @@ TEST(FrameDecoder, HandsOutPayloadsAsTheyComplete)
     QList<QByteArray> got;
     for (char byte : stream) {  // one byte at a time, the worst split
         decoder.append(QByteArray(1, byte));
-        while (auto payload = decoder.next())
-            got.append(*payload);
+        while (decoder.hasWholeFrame())
+            got.append(*decoder.next());
+        EXPECT_FALSE(decoder.next());
     }
     EXPECT_EQ(got, (QList<QByteArray>{"abc", "", "de"}));
     EXPECT_EQ(decoder.buffered(), 0);
