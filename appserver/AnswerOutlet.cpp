@@ -1,11 +1,10 @@
 #include "AnswerOutlet.h"
 
-#include "CallLog.h"
-
 #include "platform/wire/WireError.h"
 
+#include <QMetaObject>
+
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,14 +12,11 @@ namespace ravlinc::appserver {
 
 namespace {
 
-// A client that sends calls but does not read their answers is cut off at this backlog.
-constexpr qint64 kMaxUnreadAnswerBytes = 64 * 1024 * 1024;
-
 // What the socket took at once: -1 when the connection is gone.
-qint64 sendNow(int descriptor, const QByteArray &bytes)
+qint64 sendNow(int descriptor, const char *bytes, qsizetype size)
 {
     for (;;) {
-        const ssize_t sent = ::send(descriptor, bytes.constData(), size_t(bytes.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+        const ssize_t sent = ::send(descriptor, bytes, size_t(size), MSG_DONTWAIT | MSG_NOSIGNAL);
         if (sent >= 0)
             return sent;
         if (errno == EAGAIN || errno == EWOULDBLOCK)
@@ -32,17 +28,14 @@ qint64 sendNow(int descriptor, const QByteArray &bytes)
 
 } // namespace
 
-AnswerOutlet::AnswerOutlet(QTcpSocket *socket, QObject *loop, const QString &peer)
-    : m_descriptor(::fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0)), m_socket(socket), m_loop(loop), m_peer(peer)
+AnswerOutlet::AnswerOutlet(int descriptor, QObject *loop, std::function<void()> wake)
+    : m_descriptor(descriptor), m_loop(loop), m_wake(std::move(wake))
 {
-    // Without a descriptor of its own every answer takes the event loop's way.
-    m_viaSocket = m_descriptor < 0;
 }
 
 AnswerOutlet::~AnswerOutlet()
 {
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
+    ::close(m_descriptor);
 }
 
 QByteArray AnswerOutlet::frame(const wire::Message &answer)
@@ -54,61 +47,93 @@ QByteArray AnswerOutlet::frame(const wire::Message &answer)
     }
 }
 
+void AnswerOutlet::expectAnswer()
+{
+    const std::lock_guard lock(m_mutex);
+    ++m_expected;
+}
+
 void AnswerOutlet::send(const QByteArray &frame)
 {
     const std::lock_guard lock(m_mutex);
+    if (m_expected > 0)
+        --m_expected;
+    if (m_wakeOnAnswer)
+        wakeLoop();
     if (m_closed)
         return;
-    if (m_viaSocket)
-        return sendLater(frame);
-    const qint64 sent = sendNow(m_descriptor, frame);
+    if (!m_waiting.empty())
+        return queue(frame);
+    const qint64 sent = sendNow(m_descriptor, frame.constData(), frame.size());
     if (sent < 0)
-        m_closed = true;
+        drop();
     else if (sent < frame.size())
-        sendLater(frame.mid(sent));
+        queue(frame.mid(sent));
 }
 
-// With the lock held, so that frames reach the event loop in the order they were sent.
-void AnswerOutlet::sendLater(const QByteArray &bytes)
+void AnswerOutlet::wakeLoop()
 {
-    m_viaSocket = true;
-    QMetaObject::invokeMethod(m_loop, [socket = m_socket, bytes, peer = m_peer] {
-        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
-            return;
-        socket->write(bytes);
-        if (socket->bytesToWrite() > kMaxUnreadAnswerBytes) {
-            logCall(peer, QStringLiteral("(connection)"), QStringLiteral("closed: the client does not read its answers"), 0);
-            socket->abort();
+    m_wakeOnAnswer = false;
+    QMetaObject::invokeMethod(m_loop, m_wake, Qt::QueuedConnection);
+}
+
+void AnswerOutlet::queue(const QByteArray &bytes)
+{
+    const bool first = m_waiting.empty();
+    m_waiting.push_back(bytes);
+    m_waitingBytes += bytes.size();
+    if (first)
+        wakeLoop();
+}
+
+void AnswerOutlet::drop()
+{
+    m_closed = true;
+    m_waiting.clear();
+    m_writtenOfFirst = 0;
+    m_waitingBytes = 0;
+}
+
+bool AnswerOutlet::writeWaiting()
+{
+    const std::lock_guard lock(m_mutex);
+    while (!m_waiting.empty()) {
+        const QByteArray &first = m_waiting.front();
+        const qint64 sent = sendNow(m_descriptor, first.constData() + m_writtenOfFirst, first.size() - m_writtenOfFirst);
+        if (sent < 0) {
+            drop();
+            break;
         }
-    }, Qt::QueuedConnection);
+        m_writtenOfFirst += sent;
+        m_waitingBytes -= sent;
+        if (m_writtenOfFirst < first.size())
+            return false;
+        m_waiting.pop_front();
+        m_writtenOfFirst = 0;
+    }
+    return true;
 }
 
-void AnswerOutlet::closeAfterAnswers()
+bool AnswerOutlet::backlogOver(qsizetype maxAnswers, qint64 maxBytes)
 {
-    bool queued = false;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_closed = true;
-        queued = m_viaSocket;
-    }
-    const auto close = [socket = m_socket] {
-        if (socket)
-            socket->disconnectFromHost();
-    };
-    // Answers waiting in the event loop go first.
-    if (queued)
-        QMetaObject::invokeMethod(m_loop, close, Qt::QueuedConnection);
-    else
-        close();
+    const std::lock_guard lock(m_mutex);
+    const bool over = m_expected + qsizetype(m_waiting.size()) >= maxAnswers || m_waitingBytes >= maxBytes;
+    m_wakeOnAnswer = over;
+    return over;
+}
+
+bool AnswerOutlet::refuseMore()
+{
+    const std::lock_guard lock(m_mutex);
+    m_closed = true;
+    return m_waiting.empty();
 }
 
 void AnswerOutlet::shutDown()
 {
     const std::lock_guard lock(m_mutex);
-    m_closed = true;
-    // The socket stays open while this descriptor does: end the connection now.
-    if (m_descriptor >= 0)
-        ::shutdown(m_descriptor, SHUT_RDWR);
+    drop();
+    ::shutdown(m_descriptor, SHUT_RDWR);
 }
 
 } // namespace ravlinc::appserver

@@ -5,18 +5,15 @@
 
 #include "outside/reportcounter/ServerDatabase.h"
 
-#include <QTcpSocket>
-
 #include <utility>
 
 namespace ravlinc::appserver {
 
-AppServerService::AppServerService(const reportcounter::DatabaseAddress &database)
-    : m_address(database), m_returning([this] { commitGroup(); })
+AppServerService::AppServerService(const reportcounter::DatabaseAddress &database, const ServiceLimits &limits)
+    : m_address(database), m_limits(limits), m_returning([this] { commitGroup(); })
 {
-    // Room for many clients connecting at once.
-    m_server.setMaxPendingConnections(256);
-    connect(&m_server, &QTcpServer::newConnection, this, &AppServerService::acceptConnections);
+    connect(&m_listener, &ConnectionListener::connectionAccepted, this, &AppServerService::accept);
+    connect(&m_listener, &ConnectionListener::outOfDescriptors, this, &AppServerService::outOfDescriptors);
 }
 
 AppServerService::~AppServerService()
@@ -24,7 +21,7 @@ AppServerService::~AppServerService()
     // What its thread sends may come back to this object's thread: it ends first.
     m_logSync.reset();
     // The sessions hold modules that use the group's connection.
-    qDeleteAll(m_server.findChildren<QTcpSocket *>());
+    qDeleteAll(findChildren<ServerSession *>(Qt::FindDirectChildrenOnly));
 }
 
 bool AppServerService::listen(const QHostAddress &address, quint16 port, QString *error)
@@ -40,17 +37,52 @@ bool AppServerService::listen(const QHostAddress &address, quint16 port, QString
     else
         logLine(QStringLiteral("each commit waits for the disk itself: ") + reason);
     m_group.emplace(std::move(database));
-    if (m_server.listen(address, port))
+    QString listenError;
+    if (m_listener.listen(address, port, &listenError))
         return true;
-    *error = QStringLiteral("cannot listen on %1:%2: %3").arg(address.toString()).arg(port).arg(m_server.errorString());
+    *error = QStringLiteral("cannot listen on %1:%2: %3").arg(address.toString()).arg(port).arg(listenError);
     return false;
 }
 
-void AppServerService::acceptConnections()
+void AppServerService::accept(int descriptor)
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection())
-        new ServerSession(socket, *this);
+    auto *session = new ServerSession(descriptor, *this, m_limits);
+    session->setParent(this);
+    connect(session, &ServerSession::ended, this, &AppServerService::sessionEnded);
+    if (++m_connections < m_limits.maxConnections)
+        return;
+    pauseAccepting(QStringLiteral("%1 connections").arg(m_connections));
 }
+
+// Further clients wait in the backlog until a connection ends: retrying at once would only
+// fail again.
+void AppServerService::pauseAccepting(const QString &why)
+{
+    m_listener.setPaused(true);
+    m_acceptingPaused = true;
+    logLine(why + QStringLiteral(": accepting no more until a connection ends"));
+}
+
+void AppServerService::outOfDescriptors(const QString &reason)
+{
+    pauseAccepting(QStringLiteral("cannot accept a connection (%1)").arg(reason));
+}
+
+void AppServerService::sessionEnded()
+{
+    --m_connections;
+    resumeAcceptingIfRoom();
+}
+
+void AppServerService::resumeAcceptingIfRoom()
+{
+    if (!m_acceptingPaused || m_connections >= m_limits.maxConnections || !m_listener.isListening())
+        return;
+    m_acceptingPaused = false;
+    m_listener.setPaused(false);
+}
+
+
 
 void AppServerService::submit(const std::shared_ptr<AnswerOutlet> &outlet, const GroupCommit::Call &call)
 {
@@ -107,13 +139,13 @@ void AppServerService::sendAfterSync(const std::vector<std::shared_ptr<AnswerOut
 
 void AppServerService::shutdown()
 {
-    m_server.close();
+    m_listener.close();
     if (m_logSync)
         m_logSync->finish();
     // Nobody is waited for any more: what is pending is committed now.
     m_returning.expect({});
     commitGroup();
-    for (ServerSession *session : m_server.findChildren<ServerSession *>())
+    for (ServerSession *session : findChildren<ServerSession *>(Qt::FindDirectChildrenOnly))
         session->closeGracefully();
 }
 

@@ -11,7 +11,8 @@
 #include "GroupCommit.h"
 #include "LogSyncThread.h"
 #include "ReturningCallers.h"
-#include "UnbufferedTcpServer.h"
+#include "ConnectionListener.h"
+#include "ServiceLimits.h"
 
 #include "outside/reportcounter/DatabaseAddress.h"
 #include "platform/wire/Message.h"
@@ -30,12 +31,12 @@ class ServerSession;
 class AppServerService : public QObject {
     Q_OBJECT
 public:
-    explicit AppServerService(const reportcounter::DatabaseAddress &database);
+    AppServerService(const reportcounter::DatabaseAddress &database, const ServiceLimits &limits);
     ~AppServerService() override;
 
     // Opens the database connection and listens; false with the reason.
     bool listen(const QHostAddress &address, quint16 port, QString *error);
-    quint16 port() const { return m_server.serverPort(); }
+    quint16 port() const { return m_listener.port(); }
 
     // Runs the call in the open group; its answer goes out once the group is committed.
     void submit(const std::shared_ptr<AnswerOutlet> &outlet, const GroupCommit::Call &call);
@@ -43,8 +44,16 @@ public:
     // Stops accepting, runs, commits and answers what is pending, closes every connection.
     void shutdown();
 
+    // Bytes of unfinished frames held across all connections.
+    qint64 bufferedFrameBytes() const { return m_bufferedFrameBytes; }
+    void frameBytesChanged(qint64 delta) { m_bufferedFrameBytes += delta; }
+
 private:
-    void acceptConnections();
+    void accept(int descriptor);
+    void outOfDescriptors(const QString &reason);
+    void sessionEnded();
+    void resumeAcceptingIfRoom();
+    void pauseAccepting(const QString &why);
     void commitGroup();
     void sendAfterSync(const std::vector<std::shared_ptr<AnswerOutlet>> &outlets, const std::vector<wire::Message> &answers);
 
@@ -53,7 +62,11 @@ private:
     std::unique_ptr<LogSyncThread> m_logSync;
     // Before the server: the sessions (its children) go first, while the connection is open.
     std::optional<GroupCommit> m_group;
-    UnbufferedTcpServer m_server;
+    const ServiceLimits m_limits;
+    ConnectionListener m_listener;
+    int m_connections = 0;
+    bool m_acceptingPaused = false;
+    qint64 m_bufferedFrameBytes = 0;
     // Where the answers of the pending group go, in the order of the calls.
     std::vector<std::shared_ptr<AnswerOutlet>> m_waiting;
     ReturningCallers m_returning;

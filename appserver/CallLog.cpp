@@ -1,9 +1,12 @@
 #include "CallLog.h"
 
+#include "RotatingLogFile.h"
+
 #include "outside/reportcounter/MomentText.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace ravlinc::appserver {
@@ -19,6 +22,8 @@ struct CallLine {
 
 // Only the event loop's thread queues and writes them.
 std::vector<CallLine> g_queuedLines;
+// Null: standard output.
+std::unique_ptr<RotatingLogFile> g_logFile;
 
 QString momentNow()
 {
@@ -46,11 +51,23 @@ void appendCallText(QString &text, const CallLine &line)
 
 void write(const QByteArray &lines)
 {
+    if (g_logFile && g_logFile->write(lines))
+        return;
+    // Lines that the file did not take are not lost: standard output has them.
     std::fwrite(lines.constData(), 1, size_t(lines.size()), stdout);
     std::fflush(stdout);
 }
 
 } // namespace
+
+bool logToFile(const QString &path, qint64 maxBytes, QString *error)
+{
+    auto file = std::make_unique<RotatingLogFile>(path, maxBytes);
+    if (!file->open(error))
+        return false;
+    g_logFile = std::move(file);
+    return true;
+}
 
 void logLine(const QString &text)
 {

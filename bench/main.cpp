@@ -52,12 +52,15 @@ int main(int argc, char **argv)
         if (b.name != args.first())
             continue;
         BenchResult r = b.run();
+        // A wrong result fails whatever the speed: no ratio is reported for it.
+        if (!r.valid) {
+            std::fprintf(stderr, "ravlinc-bench: %s failed: %s\n", qPrintable(b.name), qPrintable(r.note));
+            return 1;
+        }
         if (!r.note.isEmpty())
             std::printf("%s\n", qPrintable(r.note));
-        // A wrong result fails whatever the speed: report a ratio that misses the target.
-        const double ratio = r.valid ? r.ratio : -1;
-        std::printf("%s ratio %.3f target %g\n", qPrintable(b.name), ratio, r.target);
-        return r.valid ? 0 : 1;
+        std::printf("%s ratio %.3f target %g\n", qPrintable(b.name), r.ratio, r.target);
+        return 0;
     }
     std::fprintf(stderr, "ravlinc-bench: no benchmark named \"%s\"\n", qPrintable(args.first()));
     printHelp();

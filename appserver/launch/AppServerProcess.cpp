@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <sys/resource.h>
+
 namespace ravlinc::appserver {
 
 namespace {
@@ -27,8 +29,15 @@ bool AppServerProcess::start(quint16 port, QString *error)
     QFile::remove(m_logFile);
     m_process.setStandardOutputFile(m_logFile, QIODevice::Append);
     m_process.setStandardErrorFile(m_logFile, QIODevice::Append);
-    m_process.start(m_program, {QStringLiteral("serve"), QStringLiteral("--listen"),
-                                QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--database"), m_database});
+    m_process.setChildProcessModifier([limit = rlim_t(m_descriptorLimit)] {
+        if (limit > 0) {
+            const rlimit descriptors{limit, limit};
+            ::setrlimit(RLIMIT_NOFILE, &descriptors);
+        }
+    });
+    m_process.start(m_program, QStringList{QStringLiteral("serve"), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(port),
+                                           QStringLiteral("--database"), m_database}
+                                   + m_options);
     if (!m_process.waitForStarted(kStartTimeoutMs)) {
         *error = m_process.errorString();
         return false;

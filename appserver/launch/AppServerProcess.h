@@ -13,6 +13,11 @@ public:
     AppServerProcess(QString program, QString database, QString logFile);
     ~AppServerProcess();
 
+    // Options of `serve` besides --listen and --database, for the next start.
+    void setOptions(const QStringList &options) { m_options = options; }
+    // Runs the next start with at most `descriptors` open files, as a system short of them would.
+    void limitDescriptors(int descriptors) { m_descriptorLimit = descriptors; }
+
     // Starts serving on 127.0.0.1:port (0: a free port); false and the reason on failure.
     bool start(quint16 port, QString *error);
     quint16 port() const { return m_port; }
@@ -29,6 +34,8 @@ private:
     QString m_program;
     QString m_database;
     QString m_logFile;
+    QStringList m_options;
+    int m_descriptorLimit = 0;
     QProcess m_process;
     quint16 m_port = 0;
 };

@@ -32,6 +32,12 @@ QString textItem(const Items &header, int number)
     return headerItem(header, number).toString();
 }
 
+// A moment the tables can keep: finite, within the years 1 to 9999.
+bool isKeptMoment(double days)
+{
+    return Variant::dateTime(days).moment().isValid();
+}
+
 void readNotification(const Variant &item, JobRecord &job)
 {
     if (item.type() == Variant::Type::Int)
@@ -60,6 +66,8 @@ std::optional<JobRecord> JobRecord::read(const Variant &record, QString *error)
                           .arg(header.size()).arg(kSmallestHeader));
     JobRecord job;
     job.record = record;
+    if (!headerItem(header, 1).isText())
+        return refuse(QStringLiteral("the job header's program code is not a text"));
     job.program = textItem(header, 1).trimmed().toUpper();
     if (job.program.isEmpty())
         return refuse(QStringLiteral("the job header names no program"));
@@ -74,6 +82,8 @@ std::optional<JobRecord> JobRecord::read(const Variant &record, QString *error)
     job.periodic = !job.jobKind.isEmpty() && job.jobKind == job.jobKind.toLower() && job.jobKind != job.jobKind.toUpper();
     job.generationMode = intItem(header, 10);
     job.runAt = header.size() >= 11 ? headerItem(header, 11).dateValue() : job.submitted;
+    if (!isKeptMoment(job.submitted) || !isKeptMoment(job.runAt))
+        return refuse(QStringLiteral("the job header's moments must be date-times between the years 1 and 9999"));
     readNotification(headerItem(header, 12), job);
     job.schedule = recordItem(recordItems, 3);
     job.dateRules = recordItem(recordItems, 4);

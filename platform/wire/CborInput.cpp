@@ -52,7 +52,8 @@ double halfToDouble(quint64 bits)
 
 } // namespace
 
-CborInput::CborInput(const QByteArray &bytes) : m_bytes(bytes), m_data(m_bytes.constData()), m_size(m_bytes.size())
+CborInput::CborInput(const QByteArray &bytes, qint64 maxItems)
+    : m_bytes(bytes), m_data(m_bytes.constData()), m_size(m_bytes.size()), m_maxItems(maxItems), m_itemsLeft(maxItems)
 {
     m_levels[0] = Level{1, false};
 }
@@ -111,8 +112,15 @@ CborInput::Head CborInput::peek(const char *what)
     return head;
 }
 
+void CborInput::countItem()
+{
+    if (--m_itemsLeft < 0)
+        fail(QStringLiteral("more than %1 items in one message").arg(m_maxItems));
+}
+
 void CborInput::consume(const Head &head)
 {
+    countItem();
     m_pos += head.size;
     // A tag and the item it marks are one item of their container.
     Level &level = m_levels[m_depth];
@@ -162,6 +170,7 @@ QByteArrayView CborInput::stringBytes(const Head &head, QByteArray &joined, cons
             break;
         if (chunk.major != head.major || chunk.indefinite())
             fail(named("bad CBOR in %1: a chunk of another kind inside a chunked string", what));
+        countItem();
         m_pos += chunk.size;
         if (chunk.argument > quint64(bytesLeft()))
             fail(named("the data ends inside %1", what));

@@ -18,7 +18,8 @@ public:
     // The kinds of item, as a reader of values tells them apart.
     enum class Type { Integer, Bytes, Text, Array, Map, Tag, Simple, Number };
 
-    explicit CborInput(const QByteArray &bytes);
+    // Raises WireError once more than `maxItems` items have been read or stepped over.
+    explicit CborInput(const QByteArray &bytes, qint64 maxItems = kMaxMessageItems);
 
     // The kind of the next item of the current container; raises WireError when there is none.
     Type type();
@@ -45,6 +46,8 @@ public:
     void skip();
     // The document must end here.
     void expectEnd();
+    // True once more items were met than allowed.
+    bool itemsExhausted() const { return m_itemsLeft < 0; }
 
     [[noreturn]] void fail(const QString &reason) const;
 
@@ -79,6 +82,7 @@ private:
     QByteArrayView stringBytes(const Head &head, QByteArray &joined, const char *what);
     void push(const Head &head, const char *what);
     bool atBreak() const;
+    void countItem();
 
     QByteArray m_bytes;
     const char *m_data;
@@ -90,6 +94,8 @@ private:
     // Level 0 is the document itself: one item.
     std::array<Level, kMaxNestingDepth + 1> m_levels;
     int m_depth = 0;
+    const qint64 m_maxItems;
+    qint64 m_itemsLeft;
 };
 
 } // namespace ravlinc::wire

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include <functional>
+#include <limits>
 #include <optional>
 
 namespace ravlinc::wire {
@@ -21,14 +23,22 @@ public:
     explicit FrameDecoder(qint64 maxPayload);
     FrameDecoder();
 
+    // Reads up to `size` bytes into `data`: how many it read, 0 when there is nothing now,
+    // -1 when the stream has ended or failed.
+    using Reader = std::function<qint64(char *data, qint64 size)>;
+
     void append(QByteArrayView bytes);
     // Appends all the device has to read now, straight into the buffer; false when the
     // device has ended or failed.
     bool readFrom(QIODevice &device);
+    // The same from any reader, stopping once `room` bytes are buffered.
+    bool readFrom(const Reader &read, qsizetype room = std::numeric_limits<qsizetype>::max());
     // The next whole payload, or nothing until more bytes arrive. Raises WireError when a
     // frame announces more than the limit; the stream cannot be trusted after that.
     std::optional<QByteArray> next();
     qsizetype buffered() const { return m_buffer.size() - m_offset; }
+    // True when next() has a payload to hand out.
+    bool hasWholeFrame() const;
 
 private:
     // Drops what was handed out before the buffer grows again.

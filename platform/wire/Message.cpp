@@ -3,6 +3,7 @@
 #include "CborInput.h"
 #include "CborOutput.h"
 #include "Frame.h"
+#include "WireError.h"
 #include "VariantReader.h"
 #include "VariantWriter.h"
 
@@ -194,6 +195,20 @@ void writeMessage(CborOutput &out, const Message &message)
     writeBody(out, message);
 }
 
+// A first pass steps over every item without building values: a message of too many items is
+// refused at the cost of reading its bytes, not of building millions of values. Whatever else
+// is wrong is left to the reading pass, which names it as a message.
+void refuseTooManyItems(const QByteArray &payload)
+{
+    CborInput scan(payload);
+    try {
+        scan.skip();
+    } catch (const WireError &) {
+        if (scan.itemsExhausted())
+            throw;
+    }
+}
+
 } // namespace
 
 QByteArray encodeMessage(const Message &message)
@@ -214,6 +229,7 @@ QByteArray encodeFrame(const Message &message)
 
 Message decodeMessage(const QByteArray &payload)
 {
+    refuseTooManyItems(payload);
     CborInput in(payload);
     Message m;
     bool hasOp = false;

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace ravlinc::wire {
 
 namespace {
@@ -90,12 +92,20 @@ Variant readTextDateTime(CborInput &in)
     return Variant::dateTime(kUnixEpochDays + double(moment.toMSecsSinceEpoch()) / 1000.0 / kSecondsPerDay);
 }
 
+Variant readEpochDateTime(CborInput &in)
+{
+    const double seconds = in.readNumber("an epoch date-time");
+    if (!std::isfinite(seconds))
+        in.fail(QStringLiteral("a date-time must be a finite number of seconds"));
+    return Variant::dateTime(kUnixEpochDays + seconds / kSecondsPerDay);
+}
+
 Variant readTagged(CborInput &in)
 {
     const quint64 tag = in.readTag();
     switch (tag) {
     case kTagEpochDateTime:
-        return Variant::dateTime(kUnixEpochDays + in.readNumber("an epoch date-time") / kSecondsPerDay);
+        return readEpochDateTime(in);
     case kTagTextDateTime:
         return readTextDateTime(in);
     case kTagCodePageText:

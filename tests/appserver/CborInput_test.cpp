@@ -41,6 +41,17 @@ QByteArray nestedArrays(int depth)
     return QByteArray(depth, '\x81') + '\x01';
 }
 
+// A call whose only argument is an array of `count` empty arrays; the message holds
+// 8 + count items (the map, its six keys and values around "args", the array).
+QByteArray callOfEmptyArrays(qint64 count)
+{
+    QByteArray args = hex("81 9a") + QByteArray(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        args[2 + i] = char(quint32(count) >> (24 - 8 * i));
+    return hex("a4 626f70 6463616c6c 626964 01 666d6574686f64 6752657175657374 6461726773") + args
+        + QByteArray(count, '\x80');
+}
+
 } // namespace
 
 TEST_P(CborInputReads, TheValue)
@@ -85,6 +96,16 @@ TEST(CborInput, StepsOverNoDeeperThanTheLimit)
     // The message map is one level.
     EXPECT_EQ(decodeMessage(readyWithExtra(nestedArrays(kMaxNestingDepth - 1))).op, Message::Op::Ready);
     EXPECT_THROW(decodeMessage(readyWithExtra(nestedArrays(kMaxNestingDepth))), WireError);
+}
+
+TEST(CborInput, AMessageOfMoreItemsThanTheLimitIsRefusedBeforeItsValuesAreBuilt)
+{
+    constexpr qint64 kAroundTheArray = 10;
+    EXPECT_EQ(decodeMessage(callOfEmptyArrays(kMaxMessageItems - kAroundTheArray)).args.at(0).items().size(),
+              kMaxMessageItems - kAroundTheArray);
+    EXPECT_THROW(decodeMessage(callOfEmptyArrays(kMaxMessageItems)), WireError);
+    // Chunks of a chunked string count as items too: none of them builds a value, but each costs a step.
+    EXPECT_THROW(decodeMessage(readyWithExtra(hex("7f") + QByteArray(kMaxMessageItems, '\x60') + hex("ff"))), WireError);
 }
 
 TEST(CborInput, AMessageMapAnnouncingMoreThanItsBytesIsRefused)

@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
+#include <limits>
+
 using namespace ravlinc;
 using namespace ravlinc::reportcounter;
 using ravlinc::testing::jobRecord;
@@ -113,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(Records, RefusedJob, ::testing::Values(
     RefusedRecord{"text", Variant("job"), "not a one-dimensional array"},
     RefusedRecord{"noHeader", Variant::list({1, 2, 3}), "no header"},
     RefusedRecord{"shortHeader", Variant::list({Variant::list({"RAVLIN", 9})}), "at least 9"},
-    RefusedRecord{"noProgram", Variant::list({Variant::list({"", 9, 0, "", "", "", 0.0, "", "R"})}), "no program"}),
+    RefusedRecord{"noProgram", Variant::list({Variant::list({"", 9, 0, "", "", "", 0.0, "", "R"})}), "no program"},
+    RefusedRecord{"numberAsProgram", Variant::list({Variant::list({42, 9, 0, "", "", "", 0.0, "", "R"})}), "program code is not a text"},
+    RefusedRecord{"infiniteSubmission", Variant::list({Variant::list({"RAVLIN", 9, 0, "", "", "", Variant::dateTime(std::numeric_limits<double>::infinity()), "", "R"})}), "moments"},
+    RefusedRecord{"runAtNaN", Variant::list({Variant::list({"RAVLIN", 11, 0, "", "", "", 0.0, "", "R", 2, Variant::dateTime(std::nan(""))})}), "moments"},
+    RefusedRecord{"runAtBeyondYear9999", Variant::list({Variant::list({"RAVLIN", 11, 0, "", "", "", 0.0, "", "R", 2, Variant::dateTime(1e9)})}), "moments"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ModuleTest, Request1RegistersARunningJobAndUpdateStatus1KeepsItsHistory)

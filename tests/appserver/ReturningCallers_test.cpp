@@ -5,23 +5,22 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTcpSocket>
-
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
 
 using namespace ravlinc::appserver;
 
 namespace {
 
 struct Outlets {
-    QTcpSocket socket;
     QObject loop;
     std::vector<std::shared_ptr<AnswerOutlet>> all;
 
     explicit Outlets(int count)
     {
         for (int i = 0; i < count; ++i)
-            all.push_back(std::make_shared<AnswerOutlet>(&socket, &loop, QStringLiteral("peer")));
+            all.push_back(std::make_shared<AnswerOutlet>(::socket(AF_INET, SOCK_STREAM, 0), &loop, [] {}));
     }
 };
 

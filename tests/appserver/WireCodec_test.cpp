@@ -148,6 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedValue, ::testing::Values(
     BadInput{"noDimensions", "d97262828080"},
     BadInput{"codePageOutOfRange", "d97261821a0001000042b1a8"},
     BadInput{"badDateText", "c0636e6f77"},
+    BadInput{"infiniteDate", "c1fb7ff0000000000000"},
+    BadInput{"notANumberDate", "c1fb7ff8000000000000"},
+    BadInput{"infiniteHalfDate", "c1f9fc00"},
     BadInput{"simpleValue", "f0"},
     BadInput{"empty", ""},
     BadInput{"reservedInformation", "1c"},
@@ -192,8 +195,9 @@ TEST(FrameDecoder, HandsOutPayloadsAsTheyComplete)
     QList<QByteArray> got;
     for (char byte : stream) {  // one byte at a time, the worst split
         decoder.append(QByteArray(1, byte));
-        while (auto payload = decoder.next())
-            got.append(*payload);
+        while (decoder.hasWholeFrame())
+            got.append(*decoder.next());
+        EXPECT_FALSE(decoder.next());
     }
     EXPECT_EQ(got, (QList<QByteArray>{"abc", "", "de"}));
     EXPECT_EQ(decoder.buffered(), 0);

@@ -48,17 +48,6 @@ protected:
         connection.SetServerName(reportcounter::kModuleClassName);
         connection.Open();
     }
-
-    // An opened raw client.
-    std::unique_ptr<RawWire> rawClient()
-    {
-        auto raw = std::make_unique<RawWire>();
-        EXPECT_TRUE(raw->connectTo(port()));
-        raw->send(Message::open(reportcounter::kModuleClassName));
-        const auto ready = raw->answer();
-        EXPECT_TRUE(ready && ready->op == Message::Op::Ready);
-        return raw;
-    }
 };
 
 } // namespace
@@ -134,8 +123,8 @@ class HostileInput : public ServiceTest, public ::testing::WithParamInterface<Ho
 
 TEST_P(HostileInput, GetsAnErrorAnswerWhileOthersAreServed)
 {
-    auto bystander = rawClient();
-    auto attacker = rawClient();
+    auto bystander = openedClient();
+    auto attacker = openedClient();
     attacker->sendBytes(GetParam().bytes);
     const auto answer = attacker->answer();
     ASSERT_TRUE(answer.has_value());
@@ -177,7 +166,7 @@ TEST_F(ServiceTest, ATruncatedFrameAndAnAbruptCloseHarmNoOne)
         ASSERT_TRUE(quitter.connectTo(port()));
         quitter.sendBytes(lengthPrefix(1000) + QByteArray(10, 'x'));
     }
-    auto client = rawClient();
+    auto client = openedClient();
     client->send(Message::call(1, "ErrorDescript", {}));
     const auto answer = client->answer();
     ASSERT_TRUE(answer.has_value());
@@ -186,7 +175,7 @@ TEST_F(ServiceTest, ATruncatedFrameAndAnAbruptCloseHarmNoOne)
 
 TEST_F(ServiceTest, AClientThatReadsLateGetsEveryAnswerWholeAndInOrder)
 {
-    auto client = rawClient();
+    auto client = openedClient();
     // Answers of about a megabyte each, far more than the socket takes before the client reads.
     const QString bulky(1024 * 1024, QLatin1Char('v'));
     client->send(Message::call(1, "InsertConTable", {Variant::list({"big", "DS", "20261212", "RAVLIN", "sp01.style;", bulky, false})}));
@@ -246,7 +235,7 @@ TEST_F(ServiceTest, SigtermKeepsAcknowledgedJobsAndExitsZero)
 TEST_F(ServiceTest, EveryCallHasOneLogLineWhateverItsNameHolds)
 {
     {
-        const auto client = rawClient();
+        const auto client = openedClient();
         for (const char *method : {"Request", "Bad\nName", "Bad\rName"}) {
             client->send(Message::call(1, method, {jobRecord()}));
             ASSERT_TRUE(client->answer().has_value());

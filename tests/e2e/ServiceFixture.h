@@ -1,7 +1,10 @@
 #pragma once
 // A running ravlinc-appserver over a SQLite file in a fresh temporary folder.
 
+#include "RawWire.h"
+
 #include "appserver/launch/AppServerProcess.h"
+#include "outside/reportcounter/ReportCounterModule.h"
 
 #include <QTemporaryDir>
 
@@ -24,12 +27,30 @@ protected:
         startService(0);
     }
 
+    // Options of `serve` for the tests of a fixture.
+    virtual QStringList serviceOptions() const { return {}; }
+    // Open files the service may have; 0: as many as the tests have.
+    virtual int serviceDescriptorLimit() const { return 0; }
+
     void startService(quint16 port)
     {
         m_service = std::make_unique<appserver::AppServerProcess>(appServerProgram(), databaseSpec(),
                                                                   m_dir.filePath(QStringLiteral("serve.log")));
+        m_service->setOptions(serviceOptions());
+        m_service->limitDescriptors(serviceDescriptorLimit());
         QString error;
         ASSERT_TRUE(m_service->start(port, &error)) << error.toStdString();
+    }
+
+    // A raw client that has opened the server class.
+    std::unique_ptr<RawWire> openedClient()
+    {
+        auto raw = std::make_unique<RawWire>();
+        EXPECT_TRUE(raw->connectTo(port()));
+        raw->send(wire::Message::open(reportcounter::kModuleClassName));
+        const auto ready = raw->answer();
+        EXPECT_TRUE(ready && ready->op == wire::Message::Op::Ready);
+        return raw;
     }
 
     QString databaseSpec() const { return QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("server.db")); }
