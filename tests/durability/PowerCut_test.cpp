@@ -128,7 +128,7 @@ protected:
     // stopped; then the power comes back.
     std::vector<CutClientOutcome> serveUntilCut(const Workload &workload, int round, const std::function<void(const CutClientCounts &)> &cutWhen)
     {
-        auto service = std::make_unique<appserver::AppServerService>(address());
+        auto service = std::make_unique<appserver::AppServerService>(address(), appserver::ServiceLimits());
         QString error;
         EXPECT_TRUE(service->listen(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
         CutClientCounts counts;
