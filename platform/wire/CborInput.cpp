@@ -146,7 +146,7 @@ CborInput::Type CborInput::type()
     return kByMajor[head.major];
 }
 
-QByteArrayView CborInput::stringBytes(const Head &head, QByteArray &joined, const char *what)
+QByteArrayView CborInput::stringBytes(const Head &head, QByteArray &joined, const char *what, bool wholeCharacters)
 {
     if (!head.indefinite()) {
         if (head.argument > quint64(bytesLeft()))
@@ -165,7 +165,10 @@ QByteArrayView CborInput::stringBytes(const Head &head, QByteArray &joined, cons
         m_pos += chunk.size;
         if (chunk.argument > quint64(bytesLeft()))
             fail(named("the data ends inside %1", what));
-        joined.append(m_data + m_pos, qsizetype(chunk.argument));
+        const QByteArrayView piece(m_data + m_pos, qsizetype(chunk.argument));
+        if (wholeCharacters && !piece.isValidUtf8())
+            fail(named("bad CBOR in %1: a chunk of the text is not valid UTF-8", what));
+        joined.append(piece);
         m_pos += qsizetype(chunk.argument);
     }
     ++m_pos;  // the break
@@ -176,7 +179,7 @@ QString CborInput::readText(const char *what)
 {
     const Head head = takeOf(TextString, "a text string", what);
     QByteArray joined;
-    const QByteArrayView utf8 = stringBytes(head, joined, what);
+    const QByteArrayView utf8 = stringBytes(head, joined, what, true);
     if (isAscii(utf8))
         return QString::fromLatin1(utf8);
     if (!utf8.isValidUtf8())

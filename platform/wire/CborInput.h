@@ -75,8 +75,10 @@ private:
     void consume(const Head &head);
     Head take(const char *what);
     Head takeOf(Major major, const char *kind, const char *what);
-    // A string's bytes: a view into the document, or into `joined` for a chunked one.
-    QByteArrayView stringBytes(const Head &head, QByteArray &joined, const char *what);
+    // A string's bytes: a view into the document, or into `joined` for a chunked one. With
+    // `wholeCharacters` each chunk must be UTF-8 of its own: a character is never split
+    // across chunks (RFC 8949 3.2.3).
+    QByteArrayView stringBytes(const Head &head, QByteArray &joined, const char *what, bool wholeCharacters = false);
     void push(const Head &head, const char *what);
     bool atBreak() const;
 
