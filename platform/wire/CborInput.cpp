@@ -116,7 +116,11 @@ void CborInput::consume(const Head &head)
     m_pos += head.size;
     // A tag and the item it marks are one item of their container.
     Level &level = m_levels[m_depth];
-    if (!level.indefinite && head.major != Tagged)
+    if (head.major == Tagged)
+        return;
+    if (level.indefinite)
+        ++level.taken;
+    else
         --level.left;
 }
 
@@ -254,6 +258,7 @@ void CborInput::push(const Head &head, const char *what)
     if (m_depth == kMaxNestingDepth)
         fail(QStringLiteral("nesting deeper than %1 levels").arg(kMaxNestingDepth));
     Level level;
+    level.map = head.major == Map;
     if (head.indefinite()) {
         level.indefinite = true;
     } else {
@@ -287,8 +292,12 @@ void CborInput::leave()
     // Drop items the caller did not read, then close the container.
     while (hasNext())
         skip();
-    if (m_levels[m_depth].indefinite)
+    const Level &level = m_levels[m_depth];
+    if (level.indefinite) {
+        if (level.map && level.taken % 2 != 0)
+            fail(QStringLiteral("bad CBOR: a map ends between a key and its value"));
         ++m_pos;  // the break
+    }
     --m_depth;
 }
 

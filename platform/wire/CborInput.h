@@ -60,10 +60,13 @@ private:
         qsizetype size;
         bool indefinite() const { return info == kIndefinite; }
     };
-    // An entered container: the items it still holds, unless it ends with a break.
+    // An entered container: the items it still holds, unless it ends with a break; then the
+    // items read so far, since a map's break may only follow a whole entry.
     struct Level {
         quint64 left = 0;
         bool indefinite = false;
+        bool map = false;
+        quint64 taken = 0;
     };
 
     static constexpr quint8 kIndefinite = 31;
