@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <climits>
+#include <cmath>
 #include <functional>
 
 namespace ravlinc::host {
@@ -22,14 +24,16 @@ bool needText(const QJsonObject &object, const char *key, QString &into, QString
     return true;
 }
 
+// A whole number an int holds: a fraction or a huge number would otherwise read as 0.
 bool needNumber(const QJsonObject &object, const char *key, int &into, QString *error)
 {
     const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isDouble() || value.toDouble() < 0) {
-        *error = QStringLiteral("\"%1\" wants a number of 0 or more").arg(QLatin1String(key));
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || !(number >= 0 && number <= INT_MAX) || number != std::floor(number)) {
+        *error = QStringLiteral("\"%1\" wants a whole number of 0 or more").arg(QLatin1String(key));
         return false;
     }
-    into = value.toInt();
+    into = int(number);
     return true;
 }
 

@@ -124,7 +124,11 @@ void CborInput::consume(const Head &head)
     m_pos += head.size;
     // A tag and the item it marks are one item of their container.
     Level &level = m_levels[m_depth];
-    if (!level.indefinite && head.major != Tagged)
+    if (head.major == Tagged)
+        return;
+    if (level.indefinite)
+        ++level.taken;
+    else
         --level.left;
 }
 
@@ -154,7 +158,7 @@ CborInput::Type CborInput::type()
     return kByMajor[head.major];
 }
 
-QByteArrayView CborInput::stringBytes(const Head &head, QByteArray &joined, const char *what)
+QByteArrayView CborInput::stringBytes(const Head &head, QByteArray &joined, const char *what, bool wholeCharacters)
 {
     if (!head.indefinite()) {
         if (head.argument > quint64(bytesLeft()))
@@ -174,7 +178,10 @@ QByteArrayView CborInput::stringBytes(const Head &head, QByteArray &joined, cons
         m_pos += chunk.size;
         if (chunk.argument > quint64(bytesLeft()))
             fail(named("the data ends inside %1", what));
-        joined.append(m_data + m_pos, qsizetype(chunk.argument));
+        const QByteArrayView piece(m_data + m_pos, qsizetype(chunk.argument));
+        if (wholeCharacters && !piece.isValidUtf8())
+            fail(named("bad CBOR in %1: a chunk of the text is not valid UTF-8", what));
+        joined.append(piece);
         m_pos += qsizetype(chunk.argument);
     }
     ++m_pos;  // the break
@@ -185,7 +192,7 @@ QString CborInput::readText(const char *what)
 {
     const Head head = takeOf(TextString, "a text string", what);
     QByteArray joined;
-    const QByteArrayView utf8 = stringBytes(head, joined, what);
+    const QByteArrayView utf8 = stringBytes(head, joined, what, true);
     if (isAscii(utf8))
         return QString::fromLatin1(utf8);
     if (!utf8.isValidUtf8())
@@ -260,6 +267,7 @@ void CborInput::push(const Head &head, const char *what)
     if (m_depth == kMaxNestingDepth)
         fail(QStringLiteral("nesting deeper than %1 levels").arg(kMaxNestingDepth));
     Level level;
+    level.map = head.major == Map;
     if (head.indefinite()) {
         level.indefinite = true;
     } else {
@@ -293,8 +301,12 @@ void CborInput::leave()
     // Drop items the caller did not read, then close the container.
     while (hasNext())
         skip();
-    if (m_levels[m_depth].indefinite)
+    const Level &level = m_levels[m_depth];
+    if (level.indefinite) {
+        if (level.map && level.taken % 2 != 0)
+            fail(QStringLiteral("bad CBOR: a map ends between a key and its value"));
         ++m_pos;  // the break
+    }
     --m_depth;
 }
 

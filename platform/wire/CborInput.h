@@ -63,10 +63,13 @@ private:
         qsizetype size;
         bool indefinite() const { return info == kIndefinite; }
     };
-    // An entered container: the items it still holds, unless it ends with a break.
+    // An entered container: the items it still holds, unless it ends with a break; then the
+    // items read so far, since a map's break may only follow a whole entry.
     struct Level {
         quint64 left = 0;
         bool indefinite = false;
+        bool map = false;
+        quint64 taken = 0;
     };
 
     static constexpr quint8 kIndefinite = 31;
@@ -78,8 +81,10 @@ private:
     void consume(const Head &head);
     Head take(const char *what);
     Head takeOf(Major major, const char *kind, const char *what);
-    // A string's bytes: a view into the document, or into `joined` for a chunked one.
-    QByteArrayView stringBytes(const Head &head, QByteArray &joined, const char *what);
+    // A string's bytes: a view into the document, or into `joined` for a chunked one. With
+    // `wholeCharacters` each chunk must be UTF-8 of its own: a character is never split
+    // across chunks (RFC 8949 3.2.3).
+    QByteArrayView stringBytes(const Head &head, QByteArray &joined, const char *what, bool wholeCharacters = false);
     void push(const Head &head, const char *what);
     bool atBreak() const;
     void countItem();

@@ -19,6 +19,15 @@ constexpr quint64 kSimpleTrue = 21;
 constexpr quint64 kSimpleNull = 22;
 constexpr quint64 kSimpleUndefined = 23;
 
+// The arrays of a fixed form ([low, count], [code page, bytes], [bounds, items]) hold nothing
+// more: what a peer adds to them would otherwise be dropped unseen.
+void leaveFixed(CborInput &in, const char *what)
+{
+    if (in.hasNext())
+        in.fail(QStringLiteral("%1 holds more items than its form has").arg(QLatin1String(what)));
+    in.leave();
+}
+
 QVector<Variant> readItems(CborInput &in, const char *what)
 {
     QVector<Variant> items;
@@ -36,7 +45,7 @@ ArrayBound readBound(CborInput &in)
     ArrayBound bound;
     const qint64 low = in.readInteger("an array's lower bound");
     const qint64 count = in.readInteger("an array's item count");
-    in.leave();
+    leaveFixed(in, "an array bound");
     if (low < INT_MIN || low > INT_MAX || count < 0 || count > INT_MAX || low + count - 1 > INT_MAX)
         in.fail(QStringLiteral("an array bound is out of range"));
     bound.low = int(low);
@@ -64,7 +73,7 @@ Variant readBoundedArray(CborInput &in)
     in.enterArray("a bounded array");
     const QVector<ArrayBound> bounds = readBounds(in);
     const QVector<Variant> items = readItems(in, "a bounded array's items");
-    in.leave();
+    leaveFixed(in, "a bounded array");
     try {
         return boundedArray(bounds, items);
     } catch (const VariantError &e) {
@@ -77,7 +86,7 @@ Variant readCodePageText(CborInput &in)
     in.enterArray("a code-page text");
     const qint64 codePage = in.readInteger("a code page");
     const QByteArray bytes = in.readBytes("a code-page text's bytes");
-    in.leave();
+    leaveFixed(in, "a code-page text");
     if (codePage < 0 || codePage > 65535)
         in.fail(QStringLiteral("code page %1 is out of range").arg(codePage));
     return Variant::ansi(bytes, int(codePage));

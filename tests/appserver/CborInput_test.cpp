@@ -91,6 +91,13 @@ TEST(CborInput, StepsOverUnknownValuesOfAnyForm)
     EXPECT_EQ(decodeMessage(readyWithExtra(QByteArray(100000, '\xc1') + '\x01')).op, Message::Op::Ready);
 }
 
+TEST(CborInput, AnUnknownMapEndingBetweenKeyAndValueIsRefused)
+{
+    EXPECT_EQ(decodeMessage(readyWithExtra(hex("bf 6161 01 ff"))).op, Message::Op::Ready);
+    EXPECT_THROW(decodeMessage(readyWithExtra(hex("bf 6161 01 6162 ff"))), WireError);
+    EXPECT_THROW(decodeMessage(readyWithExtra(hex("bf 6161 ff"))), WireError);
+}
+
 TEST(CborInput, StepsOverNoDeeperThanTheLimit)
 {
     // The message map is one level.

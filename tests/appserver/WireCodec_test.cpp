@@ -169,7 +169,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedValue, ::testing::Values(
     BadInput{"countBeyondTheBytes", "9b000000010000000001"},
     BadInput{"shortSimpleInLongForm", "f810"},
     BadInput{"tagWithoutValue", "c1"},
-    BadInput{"tagOnATag", "c1c101"}),
+    BadInput{"tagOnATag", "c1c101"},
+    // A character split between two chunks of a text (RFC 8949 3.2.3).
+    BadInput{"characterSplitAcrossChunks", "7f 61c3 61a9 ff"},
+    // Fixed forms with an item more, which would be dropped unseen.
+    BadInput{"codePageTextWithMore", "d97261 83 1903a8 42b1a8 01"},
+    BadInput{"boundWithMore", "d97262 82 81 83010200 82 07 08"},
+    BadInput{"boundedArrayWithMore", "d97262 83 81 820102 82 07 08 01"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(VariantCbor, DeepNestingIsRefused)

@@ -66,6 +66,9 @@ TEST(ScriptStep, RefusedScriptsNameTheStep)
         {"[{\"check\": \"a\", \"property\": \"Text\"}]", "\"equals\""},
         {"[{\"wait\": \"close\"}]", "\"timeout\""},
         {"[{\"wait\": -5}]", "0 or more"},
+        // Neither may become a wait of 0 milliseconds.
+        {"[{\"wait\": 2.5}]", "whole number"},
+        {"[{\"wait\": \"close\", \"timeout\": 1e10}]", "whole number"},
     };
     for (const auto &c : cases) {
         QString error;
