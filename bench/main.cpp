@@ -54,10 +54,13 @@ int main(int argc, char **argv)
         BenchResult r = b.run();
         if (!r.note.isEmpty())
             std::printf("%s\n", qPrintable(r.note));
-        // A wrong result fails whatever the speed: report a ratio that misses the target.
-        const double ratio = r.valid ? r.ratio : -1;
-        std::printf("%s ratio %.3f target %g\n", qPrintable(b.name), ratio, r.target);
-        return r.valid ? 0 : 1;
+        // A run that did not do the work it measures has no ratio.
+        if (!r.valid) {
+            std::fprintf(stderr, "ravlinc-bench: %s failed its check; no ratio\n", qPrintable(b.name));
+            return 1;
+        }
+        std::printf("%s ratio %.3f target %g\n", qPrintable(b.name), r.ratio, r.target);
+        return 0;
     }
     std::fprintf(stderr, "ravlinc-bench: no benchmark named \"%s\"\n", qPrintable(args.first()));
     printHelp();
