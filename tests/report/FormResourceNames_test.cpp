@@ -79,10 +79,11 @@ protected:
         for (const ResourceProperty &property : object.properties)
             checkProperty(component, property, QStringLiteral("%1 line %2").arg(where).arg(property.line));
         for (const ResourceObject &child : object.children) {
-            // Owned by the window, which frees it.
-            TComponent *made = ComponentClasses::create(child.className, &owner);
-            EXPECT_TRUE(made) << qPrintable(where) << ": no class " << qPrintable(child.className);
-            if (made)
+            EXPECT_TRUE(ComponentClasses::contains(child.className)) << qPrintable(where) << ": no class "
+                                                                      << qPrintable(child.className);
+            // Owned by the window, which frees it; nothing for a class the edition does not have,
+            // which its windows leave out as well.
+            if (TComponent *made = ComponentClasses::create(child.className, &owner))
                 checkObject(child, owner, *made, where);
         }
     }
