@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <exception>
 
 namespace ravlinc::bench {
 
@@ -51,7 +52,13 @@ int main(int argc, char **argv)
     for (const Benchmark &b : benchmarks()) {
         if (b.name != args.first())
             continue;
-        BenchResult r = b.run();
+        BenchResult r;
+        try {
+            r = b.run();
+        } catch (const std::exception &raised) {
+            std::fprintf(stderr, "ravlinc-bench: %s failed: %s; no ratio\n", qPrintable(b.name), raised.what());
+            return 1;
+        }
         if (!r.note.isEmpty())
             std::printf("%s\n", qPrintable(r.note));
         // A run that did not do the work it measures has no ratio.
