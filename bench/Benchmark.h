@@ -1,7 +1,8 @@
 #pragma once
 // Named benchmarks that measure the system against a baseline in the same run.
 // Each *Bench.cpp registers one; ravlinc-bench NAME runs it and prints, as its last line,
-// "NAME ratio R target T".
+// "NAME ratio R target T". Each checks that it did the work it measures; a run that fails its
+// check prints no ratio and exits non-zero.
 
 #include <QList>
 #include <QString>
@@ -13,7 +14,7 @@ namespace ravlinc::bench {
 struct BenchResult {
     double ratio = 0;   // measured against the baseline; for a floor target, larger is better
     double target = 0;
-    bool valid = true;  // false when the measured result was wrong: the ratio is reported as failing
+    bool valid = true;  // false when the run did not do the work it measures: no ratio, exit 1
     QString note;       // one line of detail printed before the result
 };
 

@@ -1,5 +1,8 @@
 // language-apply: a language file with 500 component elements (caption and hint each) read and
-// applied to a window of 500 components, against setting the same captions and hints in code.
+// applied to a window of 500 components, against setting captions and hints alike in code.
+// Alternating rounds, medians of each side. Each side sets texts of its own, so that neither
+// finds what the other left behind (a label's kept text measures): like a window opened again,
+// each reuses only what its own earlier rounds kept.
 #include "Benchmark.h"
 
 #include "i18n/LangXqController.h"
@@ -12,7 +15,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <memory>
 
 namespace ravlinc::bench {
@@ -27,14 +29,15 @@ QString nameOf(int i)
     return QStringLiteral("ctl%1").arg(i);
 }
 
-QString captionOf(int i)
+// The texts of one side: `batch` tells the sides' texts apart.
+QString captionOf(int i, int batch)
 {
-    return QStringLiteral("验收报表 %1").arg(i);
+    return QStringLiteral("验收报表 %1-%2").arg(batch).arg(i);
 }
 
-QString hintOf(int i)
+QString hintOf(int i, int batch)
 {
-    return QStringLiteral("委外加工验收 %1").arg(i);
+    return QStringLiteral("委外加工验收 %1-%2").arg(batch).arg(i);
 }
 
 // Half labels, half buttons, with designed texts the file replaces.
@@ -51,12 +54,20 @@ std::unique_ptr<TForm> makeWindow()
     return window;
 }
 
-QByteArray languageFile()
+QByteArray languageFile(int batch)
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TfrmBench>\r\n";
     for (int i = 0; i < Components; ++i)
-        xml += QStringLiteral("  <%1 Caption=\"%2\" Hint=\"%3\"/>\r\n").arg(nameOf(i), captionOf(i), hintOf(i)).toUtf8();
+        xml += QStringLiteral("  <%1 Caption=\"%2\" Hint=\"%3\"/>\r\n")
+                   .arg(nameOf(i), captionOf(i, batch), hintOf(i, batch))
+                   .toUtf8();
     return xml + "</TfrmBench>\r\n";
+}
+
+bool writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 qint64 applyFile(TForm &window, const QString &fileName)
@@ -71,12 +82,12 @@ qint64 applyFile(TForm &window, const QString &fileName)
 }
 
 // The controls and texts at hand, as a window's own code has them: no lookup by name.
-qint64 applyInCode(TForm &window)
+qint64 applyInCode(TForm &window, int batch)
 {
     QStringList captions, hints;
     for (int i = 0; i < Components; ++i) {
-        captions << captionOf(i);
-        hints << hintOf(i);
+        captions << captionOf(i, batch);
+        hints << hintOf(i, batch);
     }
     QVector<TLabel *> labels;
     QVector<TButton *> buttons;
@@ -100,12 +111,12 @@ qint64 applyInCode(TForm &window)
     return timer.nsecsElapsed();
 }
 
-bool applied(TForm &window)
+bool applied(TForm &window, int batch)
 {
     for (int i = 0; i < Components; ++i) {
         TComponent *control = window.FindComponent(nameOf(i));
-        if (GetStrPropByName(control, QStringLiteral("Caption")) != captionOf(i)
-            || GetStrPropByName(control, QStringLiteral("Hint")) != hintOf(i))
+        if (GetStrPropByName(control, QStringLiteral("Caption")) != captionOf(i, batch)
+            || GetStrPropByName(control, QStringLiteral("Hint")) != hintOf(i, batch))
             return false;
     }
     return true;
@@ -115,23 +126,24 @@ BenchResult run()
 {
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("TfrmBench.Lng"));
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(languageFile()) < 0)
+    constexpr int fileBatch = 1;
+    constexpr int codeBatch = 2;
+    if (!writeFile(fileName, languageFile(fileBatch)))
         return {0, Target, false, QStringLiteral("cannot write %1").arg(fileName)};
-    file.close();
-    qint64 bestFile = std::numeric_limits<qint64>::max();
-    qint64 bestCode = std::numeric_limits<qint64>::max();
-    bool valid = true;
+    QList<double> fileTimes, codeTimes;
     for (int round = 0; round < Rounds; ++round) {
         const auto byFile = makeWindow();
         const auto byCode = makeWindow();
-        bestFile = std::min(bestFile, applyFile(*byFile, fileName));
-        bestCode = std::min(bestCode, applyInCode(*byCode));
-        valid = valid && applied(*byFile) && applied(*byCode);
+        fileTimes << double(applyFile(*byFile, fileName));
+        codeTimes << double(applyInCode(*byCode, codeBatch));
+        if (!applied(*byFile, fileBatch) || !applied(*byCode, codeBatch))
+            return {0, Target, false, QStringLiteral("round %1 did not set every caption and hint").arg(round + 1)};
     }
-    return {double(bestFile) / double(bestCode), Target, valid,
-            QStringLiteral("language file %1 us, in code %2 us (best of %3)")
-                .arg(bestFile / 1000).arg(bestCode / 1000).arg(Rounds)};
+    const double byFile = medianOf(fileTimes);
+    const double inCode = medianOf(codeTimes);
+    return {byFile / inCode, Target, true,
+            QStringLiteral("language file %1 us, in code %2 us (median of %3)")
+                .arg(qint64(byFile / 1000)).arg(qint64(inCode / 1000)).arg(Rounds)};
 }
 
 const BenchmarkRegistration registration{

@@ -116,13 +116,12 @@ BenchResult run()
         converter.ConvertForm(window.form, true);
         windowBest = qMin(windowBest, timer.nsecsElapsed());
 
-        if (round == 0) {
-            const QStringList after = window.texts();
-            windowTexts = after.size();
-            for (qsizetype i = 0; i < after.size() && wrong < 0; ++i)
-                if (after[i] != translator.GBToBig5(window.given[i]))
-                    wrong = int(i);
-        }
+        // Every round's window, each text converted on its own.
+        const QStringList after = window.texts();
+        windowTexts = after.size();
+        for (qsizetype i = 0; i < window.given.size() && wrong < 0; ++i)
+            if (i >= after.size() || after[i] != translator.GBToBig5(window.given[i]))
+                wrong = int(i);
         QCoreApplication::processEvents();
     }
     result.ratio = double(windowBest) / double(qMax<qint64>(joinedBest, 1));

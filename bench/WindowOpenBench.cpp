@@ -208,6 +208,7 @@ public:
     }
 
     // Opens and shows the window; what else to do with it before it closes; the time taken.
+    // `opened` tells whether Open succeeded and the window was shown.
     qint64 openWindow(const std::function<void(QWidget *)> &inspect, bool *opened)
     {
         std::unique_ptr<TDLLBaseController> controller(m_getController());
@@ -218,7 +219,9 @@ public:
         controller->SetVisible(-1);
         QCoreApplication::processEvents();
         const qint64 elapsed = timer.nsecsElapsed();
-        if (QWidget *window = QWidget::find(WId(controller->GetHandle())); window && inspect)
+        QWidget *window = QWidget::find(WId(controller->GetHandle()));
+        *opened = *opened && window && window->isVisible();
+        if (window && inspect)
             inspect(window);
         controller->CloseWindow();
         controller.reset();

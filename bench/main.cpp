@@ -1,11 +1,13 @@
 // ravlinc-bench NAME: runs one benchmark and prints "NAME ratio R target T" as its last line.
 #include "Benchmark.h"
 
+#include "platform/system/CommandTable.h"
 #include "platform/system/OffscreenWithoutDisplay.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <exception>
 
 namespace ravlinc::bench {
 
@@ -27,42 +29,43 @@ const QList<Benchmark> &benchmarks()
 
 } // namespace ravlinc::bench
 
+using namespace ravlinc;
 using namespace ravlinc::bench;
 
-static void printHelp()
+namespace {
+
+const QString kProgram = QStringLiteral("ravlinc-bench");
+
+// A run that raised or did not do the work it measures has no ratio.
+int runBenchmark(const Benchmark &benchmark)
 {
-    std::printf("Usage: ravlinc-bench NAME\n\nBenchmarks:\n");
-    for (const Benchmark &b : benchmarks())
-        std::printf("  %-24s %s\n", qPrintable(b.name), qPrintable(b.summary));
+    BenchResult r;
+    try {
+        r = benchmark.run();
+    } catch (const std::exception &raised) {
+        return failCommand(kProgram, 1, QStringLiteral("%1 failed: %2; no ratio").arg(benchmark.name, QString::fromUtf8(raised.what())));
+    }
+    if (!r.note.isEmpty())
+        std::printf("%s\n", qPrintable(r.note));
+    if (!r.valid)
+        return failCommand(kProgram, 1, QStringLiteral("%1 failed its check; no ratio").arg(benchmark.name));
+    std::printf("%s ratio %.3f target %g\n", qPrintable(benchmark.name), r.ratio, r.target);
+    return 0;
 }
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    ravlinc::useOffscreenWithoutDisplay();
+    useOffscreenWithoutDisplay();
     // As in the service: Qt's own event dispatcher, which does not wake itself up each time a
     // socket notifier is switched. Both sides of every benchmark run under it.
     qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
-        printHelp();
-        return args.size() == 1 && (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) ? 0 : 2;
-    }
-    for (const Benchmark &b : benchmarks()) {
-        if (b.name != args.first())
-            continue;
-        BenchResult r = b.run();
-        // A wrong result fails whatever the speed: no ratio is reported for it.
-        if (!r.valid) {
-            std::fprintf(stderr, "ravlinc-bench: %s failed: %s\n", qPrintable(b.name), qPrintable(r.note));
-            return 1;
-        }
-        if (!r.note.isEmpty())
-            std::printf("%s\n", qPrintable(r.note));
-        std::printf("%s ratio %.3f target %g\n", qPrintable(b.name), r.ratio, r.target);
-        return 0;
-    }
-    std::fprintf(stderr, "ravlinc-bench: no benchmark named \"%s\"\n", qPrintable(args.first()));
-    printHelp();
-    return 2;
+    QList<Command> commands;
+    for (const Benchmark &b : benchmarks())
+        commands << Command{{b.name}, {}, b.summary, 0, 0, {}, false, {}, [&b](const CommandArguments &) { return runBenchmark(b); }};
+    const CommandTable table(kProgram, QStringLiteral("Benchmarks, each measured against its baseline in the same run."),
+                             commands);
+    return table.run(app.arguments().mid(1));
 }

@@ -12,14 +12,6 @@ namespace {
 
 constexpr int captionGap = 4;
 
-// Built on first use: class information may be asked for while other units start.
-const QStringList &stateNames()
-{
-    static const QStringList names{QStringLiteral("cbUnchecked"), QStringLiteral("cbChecked"),
-                                   QStringLiteral("cbGrayed")};
-    return names;
-}
-
 constexpr Qt::CheckState qtStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
 
 } // namespace
@@ -28,8 +20,7 @@ const ClassInfo &TBitCheckBox::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TBitCheckBox"), &TControl::customControlInfo(),
-        {prop::enumeration(QStringLiteral("Alignment"), {QStringLiteral("taLeftJustify"), QStringLiteral("taRightJustify")},
-                           &TBitCheckBox::Alignment, &TBitCheckBox::SetAlignment),
+        {prop::enumeration(QStringLiteral("Alignment"), &TBitCheckBox::Alignment, &TBitCheckBox::SetAlignment, taRightJustify),
          prop::boolean(QStringLiteral("AllowGrayed"), &TBitCheckBox::AllowGrayed, &TBitCheckBox::SetAllowGrayed),
          prop::string(QStringLiteral("Caption"), &TBitCheckBox::Caption, &TBitCheckBox::SetCaption),
          prop::boolean(QStringLiteral("Checked"), &TBitCheckBox::Checked, &TBitCheckBox::SetChecked),
@@ -41,7 +32,7 @@ const ClassInfo &TBitCheckBox::staticClassInfo()
          prop::integer(QStringLiteral("GrayedNumGlyphs"), &TBitCheckBox::GrayedNumGlyphs,
                        &TBitCheckBox::SetGrayedNumGlyphs),
          TControl::parentFontProperty(),
-         prop::enumeration(QStringLiteral("State"), stateNames(), &TBitCheckBox::State, &TBitCheckBox::SetState),
+         prop::enumeration<TCheckBoxState>(QStringLiteral("State"), &TBitCheckBox::State, &TBitCheckBox::SetState),
          prop::object(QStringLiteral("UncheckedGlyph"), &TBitCheckBox::UncheckedGlyph),
          prop::integer(QStringLiteral("UncheckedNumGlyphs"), &TBitCheckBox::UncheckedNumGlyphs,
                        &TBitCheckBox::SetUncheckedNumGlyphs),

@@ -15,10 +15,7 @@ const ClassInfo &TDBLabel::staticClassInfo()
          prop::member(QStringLiteral("FocusControl"), PropertyKind::Object, &TDBLabel::FocusControl,
                       &TDBLabel::SetFocusControl),
          prop::integer(QStringLiteral("Gap"), &TDBLabel::Gap, &TDBLabel::SetGap),
-         prop::enumeration(QStringLiteral("Pos"),
-                           {QStringLiteral("psTop"), QStringLiteral("psLeft"), QStringLiteral("psRight"),
-                            QStringLiteral("psBottom")},
-                           &TDBLabel::Pos, &TDBLabel::SetPos)});
+         prop::enumeration<TPos>(QStringLiteral("Pos"), &TDBLabel::Pos, &TDBLabel::SetPos)});
     return info;
 }
 

@@ -5,7 +5,15 @@
 
 namespace ravlinc {
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace DBLabelTypes {
+Q_NAMESPACE
+
 enum TPos { psTop, psLeft, psRight, psBottom };
+Q_ENUM_NS(TPos)
+
+} // namespace DBLabelTypes
+using namespace DBLabelTypes;
 
 class TDBLabel : public TLabel {
     Q_OBJECT

@@ -16,23 +16,12 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QMetaEnum>
 
 #include <utility>
 
 namespace ravlinc {
 
 namespace {
-
-template <class E>
-QStringList enumNames()
-{
-    const QMetaEnum meta = QMetaEnum::fromType<E>();
-    QStringList names;
-    for (int i = 0; i < meta.keyCount(); ++i)
-        names << QString::fromLatin1(meta.key(i));
-    return names;
-}
 
 // Runs a panel's handler with another sender (a child the window should see as the source).
 void fireFrom(const TComponent &panel, QStringView name, QObject *sender, EventArgs &args)
@@ -56,7 +45,7 @@ const ClassInfo &TSelectPanel::staticClassInfo()
     using P = TSelectPanel;
     static const ClassInfo info(
         QStringLiteral("TSelectPanel"), &TGroupBox::staticClassInfo(),
-        {prop::enumeration(QStringLiteral("Style"), enumNames<TSelectStyle>(), &P::Style, &P::SetStyle),
+        {prop::enumeration<TSelectStyle>(QStringLiteral("Style"), &P::Style, &P::SetStyle),
          prop::boolean(QStringLiteral("UserChoice"), &P::UserChoice, &P::SetUserChoice),
          prop::string(QStringLiteral("HintWord"), &P::HintWord, &P::SetHintWord),
          prop::object(QStringLiteral("BeginWords"), &P::BeginWords),
@@ -66,15 +55,15 @@ const ClassInfo &TSelectPanel::staticClassInfo()
          prop::integer(QStringLiteral("OtherHeight"), &P::OtherHeight, &P::SetOtherHeight),
          prop::boolean(QStringLiteral("CanOpenWin"), &P::CanOpenWin, &P::SetCanOpenWin),
          prop::integer(QStringLiteral("GlyphIndex"), &P::GlyphIndex, &P::SetGlyphIndex),
-         prop::enumeration(QStringLiteral("ValueType"), enumNames<TValueType>(), &P::ValueType, &P::SetValueType),
+         prop::enumeration<TValueType>(QStringLiteral("ValueType"), &P::ValueType, &P::SetValueType),
          prop::boolean(QStringLiteral("AutoChangeDateSite"), &P::AutoChangeDateSite, &P::SetAutoChangeDateSite),
-         prop::enumeration(QStringLiteral("DateType"), enumNames<TDateType>(), &P::DateType, &P::SetDateType),
+         prop::enumeration<TDateType>(QStringLiteral("DateType"), &P::DateType, &P::SetDateType),
          prop::string(QStringLiteral("DateSign"), &P::DateSign, &P::SetDateSign),
          prop::boolean(QStringLiteral("UseDiscard"), &P::UseDiscard, &P::SetUseDiscard),
          prop::string(QStringLiteral("Discard"), &P::Discard, &P::SetDiscard),
          prop::string(QStringLiteral("EditMask"), &P::EditMask, &P::SetEditMask),
          prop::object(QStringLiteral("ChildHints"), &P::ChildHints),
-         prop::enumeration(QStringLiteral("CheckDuplicate"), enumNames<TCheckDuplicate>(), &P::CheckDuplicate,
+         prop::enumeration<TCheckDuplicate>(QStringLiteral("CheckDuplicate"), &P::CheckDuplicate,
                            &P::SetCheckDuplicate),
          prop::boolean(QStringLiteral("SortListBox"), &P::SortListBox, &P::SetSortListBox),
          prop::object(QStringLiteral("ColumnCaptions"), &P::ColumnCaptions),

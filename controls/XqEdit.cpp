@@ -10,10 +10,7 @@ const ClassInfo &TXqEdit::staticClassInfo()
         QStringLiteral("TXqEdit"), &TEdit::staticClassInfo(),
         {prop::string(QStringLiteral("Caption"), &TXqEdit::Caption, &TXqEdit::SetCaption),
          prop::object(QStringLiteral("EditLabel"), &TXqEdit::EditLabel),
-         prop::enumeration(QStringLiteral("LabelPosition"),
-                           {QStringLiteral("lpAbove"), QStringLiteral("lpBelow"), QStringLiteral("lpLeft"),
-                            QStringLiteral("lpRight")},
-                           &TXqEdit::LabelPosition, &TXqEdit::SetLabelPosition),
+         prop::enumeration<TLabelPosition>(QStringLiteral("LabelPosition"), &TXqEdit::LabelPosition, &TXqEdit::SetLabelPosition),
          prop::integer(QStringLiteral("LabelSpacing"), &TXqEdit::LabelSpacing, &TXqEdit::SetLabelSpacing)});
     return info;
 }

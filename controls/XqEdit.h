@@ -7,7 +7,15 @@
 
 namespace ravlinc {
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace XqEditTypes {
+Q_NAMESPACE
+
 enum TLabelPosition { lpAbove, lpBelow, lpLeft, lpRight };
+Q_ENUM_NS(TLabelPosition)
+
+} // namespace XqEditTypes
+using namespace XqEditTypes;
 
 class TXqEdit : public TEdit {
     Q_OBJECT

@@ -105,7 +105,7 @@ const ClassInfo &TfrmBaseGene::staticClassInfo()
          field(QStringLiteral("OnDateFieldExit"), PropertyKind::Method, &TfrmBaseGene::OnDateFieldExit),
          field(QStringLiteral("OnRequiredExit"), PropertyKind::Method, &TfrmBaseGene::OnRequiredExit),
          field(QStringLiteral("WantLog"), PropertyKind::Enumeration, &TfrmBaseGene::WantLog,
-               {QStringLiteral("False"), QStringLiteral("True")})},
+               prop::booleanNames())},
         {publish(QStringLiteral("FormCreate"), &TfrmBaseGene::FormCreate),
          publish(QStringLiteral("FormClose"), &TfrmBaseGene::FormClose),
          publish(QStringLiteral("FormDestroy"), &TfrmBaseGene::FormDestroy),

@@ -83,8 +83,7 @@ const ClassInfo &TCodeConverter::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TCodeConverter"), &TComponent::staticClassInfo(),
-        {prop::enumeration(QStringLiteral("DesignType"), {QStringLiteral("dtClient"), QStringLiteral("dtServer")},
-                           &TCodeConverter::DesignType, &TCodeConverter::SetDesignType)});
+        {prop::enumeration<TDesignType>(QStringLiteral("DesignType"), &TCodeConverter::DesignType, &TCodeConverter::SetDesignType)});
     return info;
 }
 

@@ -19,7 +19,15 @@ namespace ravlinc {
 class TFont;
 class TQuorvelIni;
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace CodeConverterTypes {
+Q_NAMESPACE
+
 enum TDesignType { dtClient, dtServer };
+Q_ENUM_NS(TDesignType)
+
+} // namespace CodeConverterTypes
+using namespace CodeConverterTypes;
 
 // The code pages ("936", "950", "437") and modes a converter works with.
 struct ConverterProfile {

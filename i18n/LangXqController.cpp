@@ -9,8 +9,7 @@ const ClassInfo &TXqLangController::staticClassInfo()
         {prop::boolean(QStringLiteral("Active"), &TXqLangController::Active, &TXqLangController::SetActive),
          prop::event(QStringLiteral("AfterClose")), prop::event(QStringLiteral("AfterOpen")),
          prop::event(QStringLiteral("BeforeClose")), prop::event(QStringLiteral("BeforeOpen")),
-         prop::enumeration(QStringLiteral("DesignType"), {QStringLiteral("dtClient"), QStringLiteral("dtServer")},
-                           &TXqLangController::DesignType, &TXqLangController::SetDesignType),
+         prop::enumeration<TDesignType>(QStringLiteral("DesignType"), &TXqLangController::DesignType, &TXqLangController::SetDesignType),
          prop::object(QStringLiteral("ExcludeControls"), &TXqLangController::ExcludeControls),
          prop::string(QStringLiteral("LangPackageName"), &TXqLangController::LangPackageName,
                       &TXqLangController::SetLangPackageName)});

@@ -10,12 +10,7 @@ const ClassInfo &TAnimate::staticClassInfo()
     static const ClassInfo info(
         QStringLiteral("TAnimate"), &TControl::winControlInfo(),
         {prop::boolean(QStringLiteral("Active"), &TAnimate::Active, &TAnimate::SetActive),
-         prop::enumeration(QStringLiteral("CommonAVI"),
-                           {QStringLiteral("aviNone"), QStringLiteral("aviFindFolder"), QStringLiteral("aviFindFile"),
-                            QStringLiteral("aviFindComputer"), QStringLiteral("aviCopyFiles"),
-                            QStringLiteral("aviCopyFile"), QStringLiteral("aviRecycleFile"),
-                            QStringLiteral("aviEmptyRecycle"), QStringLiteral("aviDeleteFile")},
-                           &TAnimate::CommonAVI, &TAnimate::SetCommonAVI),
+         prop::enumeration<TCommonAVI>(QStringLiteral("CommonAVI"), &TAnimate::CommonAVI, &TAnimate::SetCommonAVI),
          prop::integer(QStringLiteral("StopFrame"), &TAnimate::StopFrame, &TAnimate::SetStopFrame)});
     return info;
 }

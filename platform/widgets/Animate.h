@@ -9,8 +9,16 @@
 
 namespace ravlinc {
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace AnimateTypes {
+Q_NAMESPACE
+
 enum TCommonAVI { aviNone, aviFindFolder, aviFindFile, aviFindComputer, aviCopyFiles, aviCopyFile,
                   aviRecycleFile, aviEmptyRecycle, aviDeleteFile };
+Q_ENUM_NS(TCommonAVI)
+
+} // namespace AnimateTypes
+using namespace AnimateTypes;
 
 class TAnimate : public QWidget, public TControl {
     Q_OBJECT

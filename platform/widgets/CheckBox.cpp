@@ -7,15 +7,12 @@ const ClassInfo &TCheckBox::staticClassInfo()
     static const ClassInfo custom(QStringLiteral("TCustomCheckBox"), &TControl::buttonControlInfo());
     static const ClassInfo info(
         QStringLiteral("TCheckBox"), &custom,
-        {prop::enumeration(QStringLiteral("Alignment"), {QStringLiteral("taLeftJustify"), QStringLiteral("taRightJustify")},
-                           &TCheckBox::Alignment, &TCheckBox::SetAlignment),
+        {prop::enumeration(QStringLiteral("Alignment"), &TCheckBox::Alignment, &TCheckBox::SetAlignment, taRightJustify),
          prop::boolean(QStringLiteral("AllowGrayed"), &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed),
          prop::string(QStringLiteral("Caption"), &TCheckBox::Caption, &TCheckBox::SetCaption),
          prop::boolean(QStringLiteral("Checked"), &TCheckBox::Checked, &TCheckBox::SetChecked),
          TControl::colorProperty(), TControl::fontProperty(), TControl::parentFontProperty(),
-         prop::enumeration(QStringLiteral("State"),
-                           {QStringLiteral("cbUnchecked"), QStringLiteral("cbChecked"), QStringLiteral("cbGrayed")},
-                           &TCheckBox::State, &TCheckBox::SetState)});
+         prop::enumeration<TCheckBoxState>(QStringLiteral("State"), &TCheckBox::State, &TCheckBox::SetState)});
     return info;
 }
 

@@ -8,7 +8,15 @@
 
 namespace ravlinc {
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace CheckBoxTypes {
+Q_NAMESPACE
+
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+Q_ENUM_NS(TCheckBoxState)
+
+} // namespace CheckBoxTypes
+using namespace CheckBoxTypes;
 
 class TCheckBox : public QCheckBox, public TControl {
     Q_OBJECT

@@ -18,10 +18,7 @@ const ClassInfo &TComboBox::staticClassInfo()
          prop::integer(QStringLiteral("ItemIndex"), &TComboBox::ItemIndex, &TComboBox::SetItemIndex),
          prop::object(QStringLiteral("Items"), &TComboBox::Items), TControl::parentFontProperty(),
          prop::boolean(QStringLiteral("Sorted"), &TComboBox::Sorted, &TComboBox::SetSorted),
-         prop::enumeration(QStringLiteral("Style"),
-                           {QStringLiteral("csDropDown"), QStringLiteral("csSimple"), QStringLiteral("csDropDownList"),
-                            QStringLiteral("csOwnerDrawFixed"), QStringLiteral("csOwnerDrawVariable")},
-                           &TComboBox::Style, &TComboBox::SetStyle),
+         prop::enumeration<TComboBoxStyle>(QStringLiteral("Style"), &TComboBox::Style, &TComboBox::SetStyle),
          prop::string(QStringLiteral("Text"), &TComboBox::Text, &TComboBox::SetText),
          prop::event(QStringLiteral("OnChange")), prop::event(QStringLiteral("OnDropDown"))});
     return info;

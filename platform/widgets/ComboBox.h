@@ -9,7 +9,15 @@
 
 namespace ravlinc {
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace ComboBoxTypes {
+Q_NAMESPACE
+
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+Q_ENUM_NS(TComboBoxStyle)
+
+} // namespace ComboBoxTypes
+using namespace ComboBoxTypes;
 
 class TComboBox : public QComboBox, public TControl {
     Q_OBJECT

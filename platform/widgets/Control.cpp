@@ -10,14 +10,6 @@ namespace ravlinc {
 
 namespace {
 
-// Built on first use: class information may be asked for while other units start.
-const QStringList &alignNames()
-{
-    static const QStringList names{QStringLiteral("alNone"), QStringLiteral("alTop"), QStringLiteral("alBottom"),
-                                   QStringLiteral("alLeft"), QStringLiteral("alRight"), QStringLiteral("alClient")};
-    return names;
-}
-
 // A child that takes part in its parent's tab order: a windowed control that is not a window.
 TControl *tabOrderMember(QObject *child)
 {
@@ -40,7 +32,7 @@ const ClassInfo &TControl::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TControl"), &TComponent::staticClassInfo(),
-        {prop::enumeration(QStringLiteral("Align"), alignNames(), &TControl::Align, &TControl::SetAlign),
+        {prop::enumeration<TAlign>(QStringLiteral("Align"), &TControl::Align, &TControl::SetAlign),
          prop::named(QStringLiteral("Cursor"), cursors::idents, &TControl::Cursor, &TControl::SetCursor),
          prop::boolean(QStringLiteral("Enabled"), &TControl::Enabled, &TControl::SetEnabled),
          prop::integer(QStringLiteral("Height"), &TControl::Height, &TControl::SetHeight),

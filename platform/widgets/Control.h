@@ -15,7 +15,15 @@ namespace ravlinc {
 
 class TForm;
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace ControlTypes {
+Q_NAMESPACE
+
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+Q_ENUM_NS(TAlign)
+
+} // namespace ControlTypes
+using namespace ControlTypes;
 
 class TControl : public TComponent {
     RAVLINC_CLASS

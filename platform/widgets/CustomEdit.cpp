@@ -8,9 +8,7 @@ const ClassInfo &TCustomEdit::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TCustomEdit"), &TControl::winControlInfo(),
-        {prop::enumeration(QStringLiteral("CharCase"),
-                           {QStringLiteral("ecNormal"), QStringLiteral("ecUpperCase"), QStringLiteral("ecLowerCase")},
-                           &TCustomEdit::CharCase, &TCustomEdit::SetCharCase),
+        {prop::enumeration<TEditCharCase>(QStringLiteral("CharCase"), &TCustomEdit::CharCase, &TCustomEdit::SetCharCase),
          TControl::colorProperty(), TControl::fontProperty(), TControl::parentFontProperty(),
          prop::string(QStringLiteral("ImeName"), &TCustomEdit::ImeName, &TCustomEdit::SetImeName),
          prop::integer(QStringLiteral("MaxLength"), &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength),

@@ -7,7 +7,15 @@
 
 namespace ravlinc {
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace CustomEditTypes {
+Q_NAMESPACE
+
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+Q_ENUM_NS(TEditCharCase)
+
+} // namespace CustomEditTypes
+using namespace CustomEditTypes;
 
 class TCustomEdit : public QLineEdit, public TControl {
     Q_OBJECT

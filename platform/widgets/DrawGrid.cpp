@@ -5,21 +5,6 @@
 
 namespace ravlinc {
 
-namespace {
-
-// Built on first use: class information may be asked for while other units start.
-const QStringList &optionNames()
-{
-    static const QStringList names{QStringLiteral("goFixedVertLine"), QStringLiteral("goFixedHorzLine"), QStringLiteral("goVertLine"),
-                                   QStringLiteral("goHorzLine"), QStringLiteral("goRangeSelect"), QStringLiteral("goDrawFocusSelected"),
-                                   QStringLiteral("goRowSizing"), QStringLiteral("goColSizing"), QStringLiteral("goRowMoving"),
-                                   QStringLiteral("goColMoving"), QStringLiteral("goEditing"), QStringLiteral("goTabs"), QStringLiteral("goRowSelect"),
-                                   QStringLiteral("goAlwaysShowEditor"), QStringLiteral("goThumbTracking")};
-    return names;
-}
-
-} // namespace
-
 const ClassInfo &TDrawGrid::staticClassInfo()
 {
     static const ClassInfo custom(QStringLiteral("TCustomGrid"), &TControl::customControlInfo());
@@ -32,7 +17,7 @@ const ClassInfo &TDrawGrid::staticClassInfo()
          prop::integer(QStringLiteral("FixedCols"), &TDrawGrid::FixedCols, &TDrawGrid::SetFixedCols),
          prop::integer(QStringLiteral("FixedRows"), &TDrawGrid::FixedRows, &TDrawGrid::SetFixedRows),
          TControl::fontProperty(),
-         prop::set(QStringLiteral("Options"), optionNames(), &TDrawGrid::Options, &TDrawGrid::SetOptions),
+         prop::set<TGridOption>(QStringLiteral("Options"), &TDrawGrid::Options, &TDrawGrid::SetOptions),
          TControl::parentFontProperty(),
          prop::integer(QStringLiteral("RowCount"), &TDrawGrid::RowCount, &TDrawGrid::SetRowCount),
          prop::event(QStringLiteral("OnDblClick")), prop::event(QStringLiteral("OnSelectCell"))});

@@ -8,9 +8,17 @@
 
 namespace ravlinc {
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace DrawGridTypes {
+Q_NAMESPACE
+
 enum TGridOption { goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected,
                    goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect,
                    goAlwaysShowEditor, goThumbTracking };
+Q_ENUM_NS(TGridOption)
+
+} // namespace DrawGridTypes
+using namespace DrawGridTypes;
 
 class TDrawGrid : public QTableWidget, public TControl {
     Q_OBJECT

@@ -4,6 +4,22 @@
 
 namespace ravlinc {
 
+namespace {
+
+// Each style element and the QFont flag it stands for.
+struct StyleFlag {
+    TFontStyle style;
+    bool (QFont::*get)() const;
+    void (QFont::*set)(bool);
+};
+
+constexpr StyleFlag styleFlags[] = {{fsBold, &QFont::bold, &QFont::setBold},
+                                    {fsItalic, &QFont::italic, &QFont::setItalic},
+                                    {fsUnderline, &QFont::underline, &QFont::setUnderline},
+                                    {fsStrikeOut, &QFont::strikeOut, &QFont::setStrikeOut}};
+
+} // namespace
+
 const ClassInfo &TFont::staticClassInfo()
 {
     static const ClassInfo graphics(QStringLiteral("TGraphicsObject"), &TPersistent::staticClassInfo());
@@ -14,10 +30,7 @@ const ClassInfo &TFont::staticClassInfo()
          prop::integer(QStringLiteral("Height"), &TFont::Height, &TFont::SetHeight),
          prop::string(QStringLiteral("Name"), &TFont::Name, &TFont::SetName),
          prop::integer(QStringLiteral("Size"), &TFont::Size, &TFont::SetSize),
-         prop::set(QStringLiteral("Style"),
-                   {QStringLiteral("fsBold"), QStringLiteral("fsItalic"), QStringLiteral("fsUnderline"),
-                    QStringLiteral("fsStrikeOut")},
-                   &TFont::Style, &TFont::SetStyle)});
+         prop::set<TFontStyle>(QStringLiteral("Style"), &TFont::Style, &TFont::SetStyle)});
     return info;
 }
 
@@ -91,17 +104,18 @@ void TFont::SetColor(TColor color)
 int TFont::Style() const
 {
     const QFont f = font();
-    return (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) | (f.underline() ? fsUnderline : 0)
-         | (f.strikeOut() ? fsStrikeOut : 0);
+    int style = 0;
+    for (const StyleFlag &flag : styleFlags)
+        if ((f.*flag.get)())
+            style |= 1 << flag.style;
+    return style;
 }
 
 void TFont::SetStyle(int style)
 {
     QFont f = font();
-    f.setBold(style & fsBold);
-    f.setItalic(style & fsItalic);
-    f.setUnderline(style & fsUnderline);
-    f.setStrikeOut(style & fsStrikeOut);
+    for (const StyleFlag &flag : styleFlags)
+        (f.*flag.set)(style & (1 << flag.style));
     setFont(f);
 }
 

@@ -11,10 +11,20 @@
 
 namespace ravlinc {
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace FontTypes {
+Q_NAMESPACE
+
+// Style is a set: style n is bit n.
+enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+Q_ENUM_NS(TFontStyle)
+
+} // namespace FontTypes
+using namespace FontTypes;
+
 class TFont : public TPersistent {
     RAVLINC_CLASS
 public:
-    enum StyleBit { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
     static constexpr int Dpi = 96;
 
     // Bound to a widget: reads and writes the widget's font; unbound: keeps its own.

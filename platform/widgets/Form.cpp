@@ -16,29 +16,6 @@ namespace ravlinc {
 
 namespace {
 
-// Built on first use: class information may be asked for while other units start.
-const QStringList &positionNames()
-{
-    static const QStringList names{QStringLiteral("poDesigned"), QStringLiteral("poDefault"),
-                                   QStringLiteral("poDefaultPosOnly"), QStringLiteral("poDefaultSizeOnly"),
-                                   QStringLiteral("poScreenCenter"), QStringLiteral("poDesktopCenter"),
-                                   QStringLiteral("poMainFormCenter"), QStringLiteral("poOwnerFormCenter")};
-    return names;
-}
-const QStringList &borderStyleNames()
-{
-    static const QStringList names{QStringLiteral("bsNone"), QStringLiteral("bsSingle"), QStringLiteral("bsSizeable"),
-                                   QStringLiteral("bsDialog"), QStringLiteral("bsToolWindow"),
-                                   QStringLiteral("bsSizeToolWin")};
-    return names;
-}
-const QStringList &windowStateNames()
-{
-    static const QStringList names{QStringLiteral("wsNormal"), QStringLiteral("wsMinimized"),
-                                   QStringLiteral("wsMaximized")};
-    return names;
-}
-
 // The control and its containers up to, not including, the form; innermost first.
 QVector<TControl *> focusChain(TControl *control)
 {
@@ -74,20 +51,17 @@ const ClassInfo &TForm::staticClassInfo()
         QStringLiteral("TForm"), &custom,
         {prop::member(QStringLiteral("ActiveControl"), PropertyKind::Object, &TForm::ActiveControl,
                       &TForm::SetActiveControl),
-         prop::set(QStringLiteral("BorderIcons"),
-                   {QStringLiteral("biSystemMenu"), QStringLiteral("biMinimize"), QStringLiteral("biMaximize"),
-                    QStringLiteral("biHelp")},
-                   &TForm::BorderIcons, &TForm::SetBorderIcons),
-         prop::enumeration(QStringLiteral("BorderStyle"), borderStyleNames(), &TForm::BorderStyle, &TForm::SetBorderStyle),
+         prop::set<TBorderIcon>(QStringLiteral("BorderIcons"), &TForm::BorderIcons, &TForm::SetBorderIcons),
+         prop::enumeration<TBorderStyle>(QStringLiteral("BorderStyle"), &TForm::BorderStyle, &TForm::SetBorderStyle),
          prop::string(QStringLiteral("Caption"), &TForm::Caption, &TForm::SetCaption),
          prop::integer(QStringLiteral("ClientHeight"), &TForm::ClientHeight, &TForm::SetClientHeight),
          prop::integer(QStringLiteral("ClientWidth"), &TForm::ClientWidth, &TForm::SetClientWidth),
          TControl::colorProperty(), TControl::fontProperty(),
          prop::boolean(QStringLiteral("KeyPreview"), &TForm::KeyPreview, &TForm::SetKeyPreview),
          prop::integer(QStringLiteral("ModalResult"), &TForm::ModalResult, &TForm::SetModalResult),
-         prop::enumeration(QStringLiteral("Position"), positionNames(), &TForm::Position, &TForm::SetPosition),
+         prop::enumeration<TPosition>(QStringLiteral("Position"), &TForm::Position, &TForm::SetPosition),
          prop::boolean(QStringLiteral("Scaled"), &TForm::Scaled, &TForm::SetScaled),
-         prop::enumeration(QStringLiteral("WindowState"), windowStateNames(), &TForm::WindowState, &TForm::SetWindowState),
+         prop::enumeration<TWindowState>(QStringLiteral("WindowState"), &TForm::WindowState, &TForm::SetWindowState),
          prop::event(QStringLiteral("OnActivate")), prop::event(QStringLiteral("OnClose")),
          prop::event(QStringLiteral("OnCloseQuery")), prop::event(QStringLiteral("OnCreate")),
          prop::event(QStringLiteral("OnDestroy")), prop::event(QStringLiteral("OnHide")),
@@ -162,7 +136,7 @@ void TForm::applyWindowFlags()
         {biMinimize, Qt::WindowMinimizeButtonHint}, {biMaximize, Qt::WindowMaximizeButtonHint},
         {biHelp, Qt::WindowContextHelpButtonHint}};
     for (const auto &[icon, hint] : icons)
-        if (m_borderStyle != bsNone && (m_borderIcons & icon))
+        if (m_borderStyle != bsNone && (m_borderIcons & (1 << icon)))
             flags |= hint;
     const bool shown = isVisible();
     setWindowFlags(flags);

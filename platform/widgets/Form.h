@@ -17,11 +17,24 @@ namespace ravlinc {
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
                     mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10 };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// Published enumerations: their keys are the value names resources and language files use.
+namespace FormTypes {
+Q_NAMESPACE
+
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
                  poMainFormCenter, poOwnerFormCenter };
+Q_ENUM_NS(TPosition)
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+Q_ENUM_NS(TBorderStyle)
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
-enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+Q_ENUM_NS(TWindowState)
+// BorderIcons is a set: icon n is bit n.
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+Q_ENUM_NS(TBorderIcon)
+
+} // namespace FormTypes
+using namespace FormTypes;
 
 class TForm : public QWidget, public TControl {
     Q_OBJECT
@@ -118,7 +131,7 @@ private:
     bool m_keyPreview = false;
     int m_position = poDesigned;
     int m_borderStyle = bsSizeable;
-    int m_borderIcons = biSystemMenu | biMinimize | biMaximize;
+    int m_borderIcons = (1 << biSystemMenu) | (1 << biMinimize) | (1 << biMaximize);
     bool m_scaled = true;
     int m_modalResult = mrNone;
     bool m_destroyed = false;

@@ -54,7 +54,7 @@ const ClassInfo &TLabel::staticClassInfo()
     static const ClassInfo custom(QStringLiteral("TCustomLabel"), &TControl::graphicControlInfo());
     static const ClassInfo info(
         QStringLiteral("TLabel"), &custom,
-        {prop::enumeration(QStringLiteral("Alignment"), alignmentNames(), &TLabel::Alignment, &TLabel::SetAlignment),
+        {prop::enumeration<TAlignment>(QStringLiteral("Alignment"), &TLabel::Alignment, &TLabel::SetAlignment),
          prop::boolean(QStringLiteral("AutoSize"), &TLabel::AutoSize, &TLabel::SetAutoSize),
          prop::string(QStringLiteral("Caption"), &TLabel::Caption, &TLabel::SetCaption),
          TControl::colorProperty(), TControl::fontProperty(), TControl::parentFontProperty(),

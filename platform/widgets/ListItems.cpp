@@ -13,7 +13,7 @@ const ClassInfo &TListColumn::staticClassInfo()
     static const ClassInfo item(QStringLiteral("TCollectionItem"), &TPersistent::staticClassInfo());
     static const ClassInfo info(
         QStringLiteral("TListColumn"), &item,
-        {prop::enumeration(QStringLiteral("Alignment"), alignmentNames(), &TListColumn::Alignment, &TListColumn::SetAlignment),
+        {prop::enumeration<TAlignment>(QStringLiteral("Alignment"), &TListColumn::Alignment, &TListColumn::SetAlignment),
          prop::string(QStringLiteral("Caption"), &TListColumn::Caption, &TListColumn::SetCaption),
          prop::integer(QStringLiteral("Width"), &TListColumn::Width, &TListColumn::SetWidth)});
     return info;

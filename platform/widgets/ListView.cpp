@@ -15,25 +15,6 @@
 
 namespace ravlinc {
 
-namespace {
-
-// Built on first use: class information may be asked for while other units start.
-const QStringList &viewStyleNames()
-{
-    static const QStringList names{QStringLiteral("vsIcon"), QStringLiteral("vsSmallIcon"), QStringLiteral("vsList"),
-                                   QStringLiteral("vsReport")};
-    return names;
-}
-
-const QStringList &sortTypeNames()
-{
-    static const QStringList names{QStringLiteral("stNone"), QStringLiteral("stData"), QStringLiteral("stText"),
-                                   QStringLiteral("stBoth")};
-    return names;
-}
-
-} // namespace
-
 const ClassInfo &TListView::staticClassInfo()
 {
     static const ClassInfo custom(QStringLiteral("TCustomListView"), &TControl::winControlInfo());
@@ -48,8 +29,8 @@ const ClassInfo &TListView::staticClassInfo()
          prop::boolean(QStringLiteral("RowSelect"), &TListView::RowSelect, &TListView::SetRowSelect),
          prop::member(QStringLiteral("SmallImages"), PropertyKind::Object, &TListView::SmallImages,
                       &TListView::SetSmallImages),
-         prop::enumeration(QStringLiteral("SortType"), sortTypeNames(), &TListView::SortType, &TListView::SetSortType),
-         prop::enumeration(QStringLiteral("ViewStyle"), viewStyleNames(), &TListView::ViewStyle, &TListView::SetViewStyle),
+         prop::enumeration<TSortType>(QStringLiteral("SortType"), &TListView::SortType, &TListView::SetSortType),
+         prop::enumeration<TViewStyle>(QStringLiteral("ViewStyle"), &TListView::ViewStyle, &TListView::SetViewStyle),
          prop::event(QStringLiteral("OnColumnClick")), prop::event(QStringLiteral("OnCompare")),
          prop::event(QStringLiteral("OnDblClick")), prop::event(QStringLiteral("OnEdited")),
          prop::event(QStringLiteral("OnSelectItem"))});

@@ -31,9 +31,18 @@ namespace ravlinc {
 
 class TImageList;
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace ListViewTypes {
+Q_NAMESPACE
+
 enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+Q_ENUM_NS(TViewStyle)
 // When the items sort themselves: never, when Data changes, when a caption changes, both.
 enum TSortType { stNone, stData, stText, stBoth };
+Q_ENUM_NS(TSortType)
+
+} // namespace ListViewTypes
+using namespace ListViewTypes;
 
 class TListView : public QStackedWidget, public TControl {
     Q_OBJECT

@@ -11,10 +11,7 @@ const ClassInfo &TMemo::staticClassInfo()
          prop::string(QStringLiteral("ImeName"), &TMemo::ImeName, &TMemo::SetImeName),
          prop::object(QStringLiteral("Lines"), &TMemo::Lines),
          prop::boolean(QStringLiteral("ReadOnly"), &TMemo::ReadOnly, &TMemo::SetReadOnly),
-         prop::enumeration(QStringLiteral("ScrollBars"),
-                           {QStringLiteral("ssNone"), QStringLiteral("ssHorizontal"), QStringLiteral("ssVertical"),
-                            QStringLiteral("ssBoth")},
-                           &TMemo::ScrollBars, &TMemo::SetScrollBars),
+         prop::enumeration<TScrollStyle>(QStringLiteral("ScrollBars"), &TMemo::ScrollBars, &TMemo::SetScrollBars),
          prop::string(QStringLiteral("Text"), &TMemo::Text, &TMemo::SetText),
          prop::boolean(QStringLiteral("WordWrap"), &TMemo::WordWrap, &TMemo::SetWordWrap),
          prop::event(QStringLiteral("OnChange"))});

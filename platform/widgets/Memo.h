@@ -9,7 +9,15 @@
 
 namespace ravlinc {
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace MemoTypes {
+Q_NAMESPACE
+
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+Q_ENUM_NS(TScrollStyle)
+
+} // namespace MemoTypes
+using namespace MemoTypes;
 
 class TMemo : public QPlainTextEdit, public TControl {
     Q_OBJECT

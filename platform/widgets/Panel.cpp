@@ -4,26 +4,14 @@
 
 namespace ravlinc {
 
-namespace {
-
-// Built on first use: class information may be asked for while other units start.
-const QStringList &bevelNames()
-{
-    static const QStringList names{QStringLiteral("bvNone"), QStringLiteral("bvLowered"), QStringLiteral("bvRaised"),
-                                   QStringLiteral("bvSpace")};
-    return names;
-}
-
-} // namespace
-
 const ClassInfo &TPanel::staticClassInfo()
 {
     static const ClassInfo custom(QStringLiteral("TCustomPanel"), &TControl::customControlInfo());
     static const ClassInfo info(
         QStringLiteral("TPanel"), &custom,
-        {prop::enumeration(QStringLiteral("Alignment"), alignmentNames(), &TPanel::Alignment, &TPanel::SetAlignment),
-         prop::enumeration(QStringLiteral("BevelInner"), bevelNames(), &TPanel::BevelInner, &TPanel::SetBevelInner),
-         prop::enumeration(QStringLiteral("BevelOuter"), bevelNames(), &TPanel::BevelOuter, &TPanel::SetBevelOuter),
+        {prop::enumeration<TAlignment>(QStringLiteral("Alignment"), &TPanel::Alignment, &TPanel::SetAlignment),
+         prop::enumeration<TBevelCut>(QStringLiteral("BevelInner"), &TPanel::BevelInner, &TPanel::SetBevelInner),
+         prop::enumeration<TBevelCut>(QStringLiteral("BevelOuter"), &TPanel::BevelOuter, &TPanel::SetBevelOuter),
          prop::string(QStringLiteral("Caption"), &TPanel::Caption, &TPanel::SetCaption),
          TControl::colorProperty(), TControl::fontProperty(), TControl::parentFontProperty()});
     return info;

@@ -8,7 +8,15 @@
 
 namespace ravlinc {
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace PanelTypes {
+Q_NAMESPACE
+
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+Q_ENUM_NS(TBevelCut)
+
+} // namespace PanelTypes
+using namespace PanelTypes;
 
 class TPanel : public QFrame, public TControl {
     Q_OBJECT

@@ -12,6 +12,12 @@ bool PropertyInfo::isOrdinal() const
 
 namespace prop {
 
+const QStringList &booleanNames()
+{
+    static const QStringList names{QStringLiteral("False"), QStringLiteral("True")};
+    return names;
+}
+
 PropertyInfo event(const QString &name)
 {
     PropertyInfo info{name, PropertyKind::Method, {}, nullptr, {}, {}};

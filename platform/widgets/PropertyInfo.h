@@ -3,6 +3,7 @@
 // Values travel as QVariant: ordinal kinds as qint64, floats as double, strings as QString,
 // methods as Event, objects as TPersistent*.
 
+#include "platform/widgets/EnumNames.h"
 #include "platform/widgets/Event.h"
 
 #include <QStringList>
@@ -117,17 +118,27 @@ template <class T, class S>
 PropertyInfo integer(const QString &name, int (T::*get)() const, void (T::*set)(S))
 { return member(name, PropertyKind::Integer, get, set); }
 
+// Booleans publish as the enumeration False, True.
+const QStringList &booleanNames();
+
 template <class T>
 PropertyInfo boolean(const QString &name, bool (T::*get)() const, void (T::*set)(bool))
-{ return member(name, PropertyKind::Enumeration, get, set, {QStringLiteral("False"), QStringLiteral("True")}); }
+{ return member(name, PropertyKind::Enumeration, get, set, booleanNames()); }
 
-template <class T, class E, class S>
-PropertyInfo enumeration(const QString &name, QStringList names, E (T::*get)() const, void (T::*set)(S))
-{ return member(name, PropertyKind::Enumeration, get, set, std::move(names)); }
+// An enumeration named by the keys of E's Q_ENUM.
+template <class E, class T, class G, class S>
+PropertyInfo enumeration(const QString &name, G (T::*get)() const, void (T::*set)(S))
+{ return member(name, PropertyKind::Enumeration, get, set, enumNames<E>()); }
 
-template <class T, class S>
-PropertyInfo set(const QString &name, QStringList elements, int (T::*get)() const, void (T::*set)(S))
-{ return member(name, PropertyKind::Set, get, set, std::move(elements)); }
+// A subrange of E, up to `last`.
+template <class E, class T, class G, class S>
+PropertyInfo enumeration(const QString &name, G (T::*get)() const, void (T::*set)(S), E last)
+{ return member(name, PropertyKind::Enumeration, get, set, enumNames<E>(last)); }
+
+// A set of E's elements: element n is bit n of the value.
+template <class E, class T, class S>
+PropertyInfo set(const QString &name, int (T::*get)() const, void (T::*set)(S))
+{ return member(name, PropertyKind::Set, get, set, enumNames<E>()); }
 
 template <class T, class S>
 PropertyInfo floating(const QString &name, double (T::*get)() const, void (T::*set)(S))

@@ -21,10 +21,7 @@ const ClassInfo &TToolButton::staticClassInfo()
                       &TToolButton::SetDropdownMenu),
          prop::boolean(QStringLiteral("Grouped"), &TToolButton::Grouped, &TToolButton::SetGrouped),
          prop::integer(QStringLiteral("ImageIndex"), &TToolButton::ImageIndex, &TToolButton::SetImageIndex),
-         prop::enumeration(QStringLiteral("Style"),
-                           {QStringLiteral("tbsButton"), QStringLiteral("tbsCheck"), QStringLiteral("tbsDropDown"),
-                            QStringLiteral("tbsSeparator"), QStringLiteral("tbsDivider")},
-                           &TToolButton::Style, &TToolButton::SetStyle)});
+         prop::enumeration<TToolButtonStyle>(QStringLiteral("Style"), &TToolButton::Style, &TToolButton::SetStyle)});
     return info;
 }
 

@@ -15,7 +15,15 @@ namespace ravlinc {
 class TPopupMenu;
 class TToolBar;
 
+// Published enumerations: their keys are the value names resources and language files use.
+namespace ToolButtonTypes {
+Q_NAMESPACE
+
 enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
+Q_ENUM_NS(TToolButtonStyle)
+
+} // namespace ToolButtonTypes
+using namespace ToolButtonTypes;
 
 class TToolButton : public QToolButton, public TControl {
     Q_OBJECT

@@ -164,7 +164,7 @@ TEST_F(FormReaderTest, ComponentsAreCreatedInResourceOrderWithTheirProperties)
     EXPECT_EQ(sampleForm->component<TLabel>(u"lblKind")->FocusControl(), sampleForm->FindComponent(u"cboKind"));
     EXPECT_EQ(sampleForm->Font()->Height(), -13);
     EXPECT_TRUE(sampleForm->KeyPreview());
-    EXPECT_EQ(sampleForm->BorderIcons(), biSystemMenu | biMaximize);
+    EXPECT_EQ(sampleForm->BorderIcons(), (1 << biSystemMenu) | (1 << biMaximize));
     EXPECT_FALSE(sampleForm->Scaled());
 }
 

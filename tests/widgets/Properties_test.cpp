@@ -102,6 +102,18 @@ TEST_F(PropertiesTest, BooleansAndEnumerationsReadAndWriteByName)
     EXPECT_EQ(check->State(), cbGrayed);
 }
 
+// A check box's Alignment is the left and right part of the alignments a label has.
+TEST_F(PropertiesTest, CheckBoxAlignmentIsTheLeftRightPartOfALabels)
+{
+    auto *check = add<TCheckBox>("chk");
+    auto *label = add<TLabel>("lbl");
+    SetStrPropByName(check, "Alignment", "taLeftJustify");
+    SetStrPropByName(check, "Alignment", "taCenter");
+    EXPECT_EQ(GetStrPropByName(check, "Alignment"), "taLeftJustify");
+    SetStrPropByName(label, "Alignment", "taCenter");
+    EXPECT_EQ(GetStrPropByName(label, "Alignment"), "taCenter");
+}
+
 TEST_F(PropertiesTest, FontPathsUsePointsAndPixelsAt96Dpi)
 {
     auto *edit = add<TEdit>("ed");
