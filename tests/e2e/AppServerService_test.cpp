@@ -184,16 +184,16 @@ TEST_F(ServiceTest, AClientThatReadsLateGetsEveryAnswerWholeAndInOrder)
     for (int id = 3; id < 3 + kRows; ++id)
         client->send(Message::rows(id, "pvdConSave"));
     client->send(Message::call(3 + kRows, "ErrorDescript", {}));
-    // Reads only once the service has logged the last call: every answer was made by then, and
-    // most wait behind a socket the client has not emptied.
-    const auto loggedLastCall = [this] {
+    // Reads only once the service has answered a bulky call: its answers then wait behind a
+    // socket the client has not emptied, and the service holds back the rest until it drains.
+    const auto answeredBulkyCall = [this] {
         QFile log(m_dir.filePath(QStringLiteral("serve.log")));
-        return log.open(QIODevice::ReadOnly) && log.readAll().contains(" ErrorDescript -> ");
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains(" rows pvdConSave -> ");
     };
     QDeadlineTimer patience(30000);
-    while (!loggedLastCall() && !patience.hasExpired())
+    while (!answeredBulkyCall() && !patience.hasExpired())
         QThread::msleep(10);
-    ASSERT_TRUE(loggedLastCall()) << "the service never got to the last call";
+    ASSERT_TRUE(answeredBulkyCall()) << "the service never answered a bulky call";
     for (int id = 1; id <= 3 + kRows; ++id) {
         const auto answer = client->answer();
         ASSERT_TRUE(answer.has_value()) << "answer " << id;
