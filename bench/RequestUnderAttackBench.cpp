@@ -48,16 +48,25 @@ BenchResult run()
         for (int round = 0; round < kRounds; ++round) {
             const QList<double> quiet = requestTimes(client, record, kCallsPerRound);
             HostileClients hostile(setup.port());
-            if (quiet.isEmpty() || !hostile.start())
+            if (quiet.isEmpty() || !hostile.start()) {
+                result.note = quiet.isEmpty() ? QStringLiteral("a good call alone was not answered with a job reference")
+                                              : QStringLiteral("the idle connections could not connect");
                 break;
+            }
             // Until each has begun: the first maximal frame refused, the first calls left unread.
             for (int wait = 0; wait < 100 && !hostile.eachHasAttacked(); ++wait)
                 QThread::msleep(50);
             const QList<double> busy = requestTimes(client, record, kCallsPerRound);
-            hostile.stop();
-            if (busy.isEmpty() || !hostile.eachHasAttacked())
-                break;
+            // Asked before they stop: stopping closes the idle connections.
+            const bool eachAttacked = hostile.eachHasAttacked();
             attacks = hostile.summary();
+            hostile.stop();
+            if (busy.isEmpty() || !eachAttacked) {
+                result.note = (busy.isEmpty() ? QStringLiteral("a good call under attack was not answered with a job reference: ")
+                                              : QStringLiteral("not every attack ran: "))
+                              + attacks;
+                break;
+            }
             alone << quiet;
             attacked << busy;
         }
@@ -67,8 +76,6 @@ BenchResult run()
     setup.stopService();
     result.valid = alone.size() == kRounds * kCallsPerRound && attacked.size() == kRounds * kCallsPerRound;
     if (!result.valid) {
-        if (result.note.isEmpty())
-            result.note = QStringLiteral("not every good call was answered, or the attack did not run");
         return result;
     }
     result.ratio = medianOf(attacked) / medianOf(alone);
