@@ -50,8 +50,9 @@ TEST(CommandLines, HelpAndUsageErrors)
         EXPECT_EQ(process.exitCode(), c.exitCode) << call << '\n' << err.toStdString();
         EXPECT_TRUE((c.exitCode == 0 ? out : err).contains(QString::fromUtf8(c.expected)))
             << call << "\nout: " << out.toStdString() << "\nerr: " << err.toStdString();
-        if (c.exitCode == 0)
+        if (c.exitCode == 0) {
             EXPECT_TRUE(err.isEmpty()) << call << '\n' << err.toStdString();
+        }
     }
 }
 
